@@ -13,6 +13,7 @@
 #include "replay/replaymodule.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -367,6 +368,18 @@ private Q_SLOTS:
         QVERIFY(rig.call("OpenPreset", {}, rig.path("plain.vask")).ok);
         QCOMPARE(rig.state().newsGraphics.theme, news::sharedNewsGraphicsConfig().theme);
         QCOMPARE(rig.state().replay.channelMode, QStringLiteral("B"));
+
+        // Opened through the API, a production whose replay session lies outside the recording
+        // folder opens without the session: nothing of that folder is read or written.
+        QVERIFY(!QFileInfo(rig.path("replay")).absoluteFilePath().startsWith(
+            rig.engine->settings().effectiveRecordingFolder()));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("Replay folders set through the API must be inside .*: "
+                                                               "the production's replay session was not opened")));
+        QVERIFY(rig.call("OpenPreset", {}, rig.path("show.vask"), {}, {}, {}, OriginApi).ok);
+        QVERIFY(!rig.state().replay.hasInput);
+        QVERIFY(rig.call("OpenPreset", {}, rig.path("show.vask")).ok);
+        QVERIFY(rig.state().replay.hasInput);
     }
 
     // A module's section goes into the file through its hook and comes back when the file opens;

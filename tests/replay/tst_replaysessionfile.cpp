@@ -1,11 +1,15 @@
 #include "common/testmain.h"
+#include "replay/replayeventlist.h"
 #include "replay/replaysessionfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace kelm;
 
@@ -163,6 +167,63 @@ private Q_SLOTS:
         QString message;
         QVERIFY(!replay::openSessionFile(replay, &message));
         QCOMPARE(message, QStringLiteral("Replay session file is too large."));
+    }
+
+    // A session folder named by a production may hold anything under the session file's name:
+    // only a regular file is read, and never more than the cap, whatever size it reports.
+    void hostileSessionFilesAreRefusedAtOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("a FIFO without a writer") << "fifo" << "Replay session file cannot be read (not a regular file).";
+        QTest::addRow("a link to the zero device") << "zero" << "Replay session file cannot be read (not a regular file).";
+        QTest::addRow("a folder") << "folder" << "Replay session file cannot be read (not a regular file).";
+    }
+    void hostileSessionFilesAreRefusedAtOnce()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        ReplayState replay;
+        replay.session.folder = dir.path();
+        const QString path = dir.path() + QStringLiteral("/replay-events.xml");
+        if (kind == u"fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == u"zero")
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        else
+            QVERIFY(QDir().mkpath(path));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Replay session file .* refused")));
+        QString read;
+        QVERIFY(!replay::openSessionFile(replay, &read));
+        QCOMPARE(read, message);
+    }
+
+    // Lists and tags past their caps are cut when read, and times are kept within the clock's
+    // range so that no length of an event overflows; the cap on adding is told in words.
+    void countsAndTimesAreBounded()
+    {
+        QByteArray events;
+        for (int i = 0; i < replay::kMaxEventsPerList + 3; ++i)
+            events += "<event id=\"" + QByteArray::number(i) + "\" in=\"" + QByteArray::number(i) + "\"/>";
+        QByteArray tags;
+        for (int i = 0; i < replay::kMaxSessionTags + 5; ++i)
+            tags += "<tag>t" + QByteArray::number(i) + "</tag>";
+        const QByteArray body = "<tags>" + tags + "</tags><lists><list index=\"0\">" + events
+                                + "</list><list index=\"1\"><event id=\"90000\" in=\"-9223372036854775808\" "
+                                  "out=\"9223372036854775807\"/></list></lists>";
+        ReplayState replay;
+        QString message;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("3 events past 5000 in a list")));
+        QVERIFY2(replay::readSessionXml(sessionDocument(body), replay, &message), qPrintable(message));
+        QCOMPARE(replay.lists[0].events.size(), replay::kMaxEventsPerList);
+        QCOMPARE(replay.options.tags.size(), replay::kMaxSessionTags);
+        const ReplayEvent &extreme = replay.lists[1].events.at(0);
+        QCOMPARE(extreme.inMs, 0);
+        QCOMPARE(extreme.outMs, replay::kMaxEventTimeMs);
+        QCOMPARE(replay::eventListFullError(replay.lists[0], 1),
+                 QStringLiteral("An event list holds at most 5000 entries."));
+        QVERIFY(replay::eventListFullError(replay.lists[1], 1).isEmpty());
     }
 
     void attributesReadDefensively_data()

@@ -1,6 +1,13 @@
 #include "replay/replayeventlist.h"
 
+#include "core/listlimits.h"
+
 namespace kelm::replay {
+
+QString eventListFullError(const ReplayEventList &list, qsizetype adding)
+{
+    return listLimitError(QStringLiteral("An event list"), list.events.size() + adding, kMaxEventsPerList);
+}
 
 int selectedEventIndex(const ReplayEventList &list)
 {

@@ -137,9 +137,11 @@ FunctionResult copyReplayEvents(const ReplayFunctionContext &context, ReplayStat
     QList<ReplayEvent> taken;
     for (const int index : indexes)
         taken << list.events.at(index);
+    if (move && target == source)
+        return functionSucceeded();
+    if (const QString full = eventListFullError(replay.lists[size_t(target)], taken.size()); !full.isEmpty())
+        return functionFailed(full);
     if (move) {
-        if (target == source)
-            return functionSucceeded();
         for (auto it = indexes.crbegin(); it != indexes.crend(); ++it) {
             list.selectedIds.removeAll(list.events.at(*it).id);
             list.events.removeAt(*it);
@@ -181,6 +183,8 @@ FunctionResult duplicateReplayEvents(const ReplayFunctionContext &context, Repla
         return listsNothingTaken(selected);
     const int listNumber = channelListNumber(replay, channel);
     ReplayEventList &list = replay.lists[size_t(listNumber)];
+    if (const QString full = eventListFullError(list, indexes.size()); !full.isEmpty())
+        return functionFailed(full);
     QList<ReplayEvent> copies;
     for (const int index : indexes) {
         ReplayEvent copy = list.events.at(index);

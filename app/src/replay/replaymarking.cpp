@@ -1,6 +1,7 @@
 #include "replay/replaymarking.h"
 
 #include "core/engine.h"
+#include "replay/replayeventlist.h"
 #include "replay/replayevents.h"
 #include "replay/replaymodule.h"
 #include "replay/replaystate.h"
@@ -96,6 +97,8 @@ FunctionResult markReplayIn(const ReplayFunctionContext &context, int mode)
         if (replay.options.autoSort)
             sortEventsByIn(list);
     } else {
+        if (const QString full = eventListFullError(list, 1); !full.isEmpty())
+            return functionFailed(full);
         const ReplayEvent event = makeEvent(replay, in, -1);
         insertEvent(replay, listNumber, event);
         replay.openEventId = event.id;
@@ -181,6 +184,8 @@ FunctionResult markReplayInOut(const ReplayFunctionContext &context, const Funct
     const qint64 in = notBeforeSessionStart(context, future ? t - preRoll : t - seconds * 1000 - preRoll);
     const qint64 out = future ? t + seconds * 1000 + postRoll : t + postRoll;
     const int listNumber = currentListNumber(replay);
+    if (const QString full = eventListFullError(replay.lists[size_t(listNumber)], 1); !full.isEmpty())
+        return functionFailed(full);
     const ReplayEvent event = makeEvent(replay, in, out);
     insertEvent(replay, listNumber, event);
     replay.lists[size_t(listNumber)].selectedIds = {event.id};

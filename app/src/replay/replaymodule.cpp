@@ -129,12 +129,21 @@ void ReplayModule::writeProductionXml(QXmlStreamWriter &xml) const
         writeReplaySection(xml, storedReplayOf(state));
 }
 
+void ReplayModule::beforeCall(const FunctionCall &call, const QUuid &, const QUuid &)
+{
+    const QString function = call.function.trimmed();
+    if (function.compare(QLatin1String("OpenPreset"), Qt::CaseInsensitive) == 0
+        || function.compare(QLatin1String("LastPreset"), Qt::CaseInsensitive) == 0)
+        m_openingFromApi = engine().callChainFromApi(call);
+}
+
 void ReplayModule::readProductionXml(const ProductionSections &sections)
 {
     closeReplaySession();
     std::optional<StoredReplay> stored;
     readProductionSection(sections, u"replay", [&stored](QXmlStreamReader &xml) { stored = readReplaySection(xml); });
-    restoreReplaySession(stored ? &*stored : nullptr);
+    restoreReplaySession(stored ? &*stored : nullptr, m_openingFromApi);
+    m_openingFromApi = false;
 }
 
 } // namespace kelm::replay

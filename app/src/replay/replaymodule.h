@@ -55,6 +55,9 @@ public:
     void readProductionXml(const ProductionSections &sections) override;
     // The replay element of the active Replay input.
     void appendInputStateXml(const InputItem &input, QString &out) const override;
+    // Notes whether a production about to be opened comes through the API: its session folder
+    // is then held to the folders the API may use.
+    void beforeCall(const FunctionCall &call, const QUuid &previewBefore, const QUuid &programBefore) override;
 
     // --- replay times ---
     qint64 replayClockMs() const;
@@ -65,8 +68,9 @@ public:
     // rest: the AddInput value after "Replay|" (the folder, then "<Property>=<value>" fields).
     FunctionResult addReplayInput(const QString &rest, bool fromApi);
     void closeReplaySession();
-    // stored: the production's replay section, null when it has none.
-    void restoreReplaySession(const StoredReplay *stored);
+    // stored: the production's replay section, null when it has none. From the API, a session
+    // whose folders lie outside the recording folder is not opened (the inputs stay, idle).
+    void restoreReplaySession(const StoredReplay *stored, bool fromApi = false);
     FunctionResult removeReplayInputs();
     // SetReplayProperty: "<Property>,<value>" for the options of a running session, DeleteAll, and
     // the tags, points and pasting of events by id.
@@ -102,6 +106,7 @@ private:
     qint64 m_wallStartMs = 0;
     qint64 m_clockStartMs = 0;
     qint64 m_previousTickMs = -1;
+    bool m_openingFromApi = false; // the production being opened came through the API
     std::unique_ptr<ReplayManager> m_manager;
 };
 

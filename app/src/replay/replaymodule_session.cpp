@@ -6,6 +6,7 @@
 #include "core/engine.h"
 #include "core/resolvedpath.h"
 #include "replay/replayeventsbyid.h"
+#include "replay/replaylog.h"
 #include "replay/replayoptions.h"
 #include "replay/replaysection.h"
 #include "replay/replaysessionfile.h"
@@ -145,7 +146,7 @@ void ReplayModule::closeReplaySession()
     Q_EMIT engine().moduleChanged({change::module, change::changed});
 }
 
-void ReplayModule::restoreReplaySession(const StoredReplay *stored)
+void ReplayModule::restoreReplaySession(const StoredReplay *stored, bool fromApi)
 {
     Engine &e = engine();
     ReplayState built;
@@ -159,6 +160,13 @@ void ReplayModule::restoreReplaySession(const StoredReplay *stored)
         return;
     built.hasInput = true;
     applyStoredReplay(*stored, built);
+    if (fromApi) {
+        const FunctionResult inside = sessionApiFolderCheck(e.settings().effectiveRecordingFolder(), built.session, nullptr);
+        if (!inside.ok) {
+            qCWarning(lcReplay, "%s: the production's replay session was not opened", qUtf8Printable(inside.message));
+            return;
+        }
+    }
     openSessionFile(built);
     for (const QUuid &key : {built.inputAKey, built.inputBKey}) {
         if (InputItem *input = e.findInputForWrite(key)) {

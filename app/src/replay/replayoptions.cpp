@@ -1,8 +1,10 @@
 #include "replay/replayoptions.h"
 
 #include "core/engine.h"
+#include "core/listlimits.h"
 #include "core/valueparsing.h"
 #include "core/vocabulary.h"
+#include "replay/replayeventlist.h"
 #include "replay/sessionconfig.h"
 
 #include <QRegularExpression>
@@ -193,6 +195,8 @@ bool setOptionTags(OptionCall &call)
         if (!tag.isEmpty())
             tags << tag;
     }
+    if (const QString full = listLimitError(QStringLiteral("The tag list"), tags.size(), kMaxSessionTags); !full.isEmpty())
+        return optionRefused(call, full);
     call.replay.options.tags = tags;
     return true;
 }

@@ -1,10 +1,13 @@
 #include "replay/replaysessionfile.h"
 
 #include "core/presetvalues.h"
+#include "platform/regularfile.h"
+#include "replay/replayeventlist.h"
 #include "replay/replaylog.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -86,9 +89,9 @@ ReplayEvent sessionFileReadEvent(const QXmlStreamAttributes &attributes)
     const int id = sessionFileAttribute(attributes, "id").toInt(&ok);
     event.id = ok ? id : 0;
     const qint64 in = sessionFileAttribute(attributes, "in").toLongLong(&ok);
-    event.inMs = ok ? in : 0;
+    event.inMs = ok ? std::clamp<qint64>(in, 0, kMaxEventTimeMs) : 0;
     const qint64 out = sessionFileAttribute(attributes, "out").toLongLong(&ok);
-    event.outMs = ok ? out : -1;
+    event.outMs = ok ? std::clamp<qint64>(out, -1, kMaxEventTimeMs) : -1;
     const double speed = sessionFileAttribute(attributes, "speed").toDouble(&ok);
     event.speed = ok && qIsFinite(speed) && speed <= 1.0 ? speed : -1.0;
     const uint cameras = sessionFileAttribute(attributes, "cameras").toUInt(&ok);
@@ -131,14 +134,22 @@ void sessionFileMessage(QString *message, const QString &text)
 bool sessionFileReadAt(const QString &path, ReplayState &replay, QString *message, bool *opened)
 {
     QFile file(path);
-    *opened = file.open(QIODevice::ReadOnly);
-    if (!*opened)
-        return false;
     QString error;
-    if (file.size() > kSessionFileMaxBytes)
-        error = QStringLiteral("Replay session file is too large.");
-    else if (readSessionXml(file.readAll(), replay, &error))
-        return true;
+    if (!QFileInfo::exists(path)) {
+        *opened = false;
+        return false;
+    }
+    *opened = true;
+    if (!platform::openRegularFile(path, file, &error)) {
+        error = QStringLiteral("Replay session file cannot be read (%1).").arg(error);
+    } else {
+        // The size a device or a link to one reports says nothing: read one byte past the cap.
+        const QByteArray bytes = file.read(kSessionFileMaxBytes + 1);
+        if (bytes.size() > kSessionFileMaxBytes)
+            error = QStringLiteral("Replay session file is too large.");
+        else if (readSessionXml(bytes, replay, &error))
+            return true;
+    }
     qCWarning(lcReplay, "Replay session file %s refused: %s", qUtf8Printable(QDir::toNativeSeparators(path)),
               qUtf8Printable(error));
     sessionFileMessage(message, error);
@@ -237,6 +248,7 @@ bool readSessionXml(const QByteArray &bytes, ReplayState &replay, QString *messa
     std::array<ReplayEventList, replayEventListCount> lists{};
     int list = -1;
     ReplayEvent *current = nullptr;
+    int dropped = 0;
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::EndElement) {
@@ -252,7 +264,7 @@ bool readSessionXml(const QByteArray &bytes, ReplayState &replay, QString *messa
             sessionFileReadOptions(attributes, options);
         } else if (name == QLatin1String("tag")) {
             const QString tag = xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement).trimmed();
-            if (!tag.isEmpty())
+            if (!tag.isEmpty() && options.tags.size() < kMaxSessionTags)
                 options.tags << tag;
         } else if (name == QLatin1String("list")) {
             const int index = attributes.value(QLatin1String("index")).toInt(&ok);
@@ -266,6 +278,11 @@ bool readSessionXml(const QByteArray &bytes, ReplayState &replay, QString *messa
                 continue;
             }
             QList<ReplayEvent> &events = lists[size_t(list)].events;
+            if (events.size() >= kMaxEventsPerList) {
+                ++dropped;
+                current = nullptr;
+                continue;
+            }
             events.append(sessionFileReadEvent(attributes));
             current = &events.last();
             if (current->id < std::numeric_limits<int>::max())
@@ -280,6 +297,8 @@ bool readSessionXml(const QByteArray &bytes, ReplayState &replay, QString *messa
         sessionFileMessage(message, QStringLiteral("Replay session file is damaged: %1").arg(xml.errorString()));
         return false;
     }
+    if (dropped > 0)
+        qCWarning(lcReplay, "Replay session file: %d events past %d in a list were not read", dropped, kMaxEventsPerList);
     replay.options = options;
     replay.lists = lists;
     replay.nextEventId = nextId;

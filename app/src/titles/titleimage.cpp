@@ -1,5 +1,6 @@
 #include "titles/titleimage.h"
 #include "core/corelog.h"
+#include "platform/regularfile.h"
 #include "platform/threadguard.h"
 
 #include <QFile>
@@ -13,9 +14,6 @@
 #include <QUrl>
 #include <QWaitCondition>
 #include <atomic>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace kelm::titles {
 namespace {
@@ -28,29 +26,6 @@ QImage premultiplied(const QImage &picture)
     if (picture.isNull() || picture.format() == QImage::Format_ARGB32_Premultiplied)
         return picture;
     return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-
-// Opens path only when it is a regular file: a FIFO or a device named as a picture would
-// block the reading thread for good. O_NONBLOCK keeps the open itself from waiting.
-bool openRegularFile(const QString &path, QFile &file, QString *error)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        *error = QStringLiteral("cannot open");
-        return false;
-    }
-    struct stat st = {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        *error = QStringLiteral("not a regular file");
-        return false;
-    }
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        *error = file.errorString();
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -156,7 +131,7 @@ QImage ImageStore::loadFile(const QString &path)
         QString error;
         // A decode that throws counts as a failure, so that the store's waiters are still told.
         const QImage picture = platform::runGuarded(lcProgram(), "title image loader", [&] {
-            return openRegularFile(key, file, &error) ? decodeTitlePicture(&file, &error) : QImage();
+            return platform::openRegularFile(key, file, &error) ? decodeTitlePicture(&file, &error) : QImage();
         });
         {
             QMutexLocker locker(&state->mutex);
