@@ -283,6 +283,47 @@ private Q_SLOTS:
         checkLog();
     }
 
+    // A viewer that joins an RTMP stream between two keyframes (x264's default interval: 250
+    // pictures, 10 s here) first gets no decodable picture: the input waits for the keyframe
+    // and shows it, instead of deciding the stream has no video.
+    void joinsBetweenKeyframes()
+    {
+        QString why;
+        if (!streamtest::NginxPeer::available(&why))
+            QSKIP(qPrintable(why));
+        streamtest::NginxPeer nginx;
+        QVERIFY2(nginx.start(&why), qPrintable(why));
+        const QString url = QStringLiteral("rtmp://127.0.0.1:%1/live/late").arg(nginx.rtmpPort());
+        StreamSender sender({"-c:v", "libx264", "-preset", "ultrafast", "-g", "250", "-c:a", "aac", "-ar", "44100",
+                             "-f", "flv", url});
+        QVERIFY(sender.start());
+        QTest::qWait(3000); // past the first keyframe
+        StreamRig stream;
+        QVERIFY2(stream.add(url + QStringLiteral("|URL (HTTP / HLS / RTMP)|300"), &why), qPrintable(why));
+        QVERIFY2(stream.picturesAdvance(20000, &sender), qPrintable(stream.status()));
+        QCOMPARE(stream.status(), QString());
+    }
+
+    // A stream that really has no video says so in the input's status once the wait for a late
+    // keyframe is over; its sound plays meanwhile.
+    void aStreamWithoutVideoSaysSo()
+    {
+        const QString port = QString::number(srttest::freshPort());
+        StreamRig stream;
+        QString why;
+        QVERIFY2(stream.add(port + QStringLiteral("|Transport Stream over UDP|300|False|0|True|0|127.0.0.1"), &why),
+                 qPrintable(why));
+        QTest::qWait(300);
+        StreamSender sender({"-vn", "-c:a", "mp2", "-f", "mpegts", "udp://127.0.0.1:" + port + "?pkt_size=1316"});
+        QVERIFY(sender.start());
+        QVERIFY(stream.soundArrives(10000));
+        QVERIFY(QTest::qWaitFor([&] {
+            sender.keepRunning();
+            return !stream.status().isEmpty();
+        }, 25000));
+        QCOMPARE(stream.status(), QCoreApplication::translate("LibavInput", "스트림에 영상이 없습니다"));
+    }
+
     // Addresses that would read local files or run other protocols are refused when the input is
     // added, naming the scheme; nothing is opened.
     void refusesLocalAddresses_data()

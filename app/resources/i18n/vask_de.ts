@@ -6111,6 +6111,10 @@ Dritte Zeile</translation>
         <source>영상 디코더를 열 수 없음: %1</source>
         <translation>Videodecoder kann nicht geöffnet werden: %1</translation>
     </message>
+    <message>
+        <source>스트림에 영상이 없습니다</source>
+        <translation>Der Stream enthält kein Bild</translation>
+    </message>
 </context>
 <context>
     <name>LibavOutput</name>

@@ -6111,6 +6111,10 @@ Third line</translation>
         <source>영상 디코더를 열 수 없음: %1</source>
         <translation>Cannot open the video decoder: %1</translation>
     </message>
+    <message>
+        <source>스트림에 영상이 없습니다</source>
+        <translation>The stream has no video</translation>
+    </message>
 </context>
 <context>
     <name>LibavOutput</name>

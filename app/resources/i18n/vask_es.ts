@@ -6111,6 +6111,10 @@ Tercera línea</translation>
         <source>영상 디코더를 열 수 없음: %1</source>
         <translation>No se puede abrir el decodificador de vídeo: %1</translation>
     </message>
+    <message>
+        <source>스트림에 영상이 없습니다</source>
+        <translation>La transmisión no tiene vídeo</translation>
+    </message>
 </context>
 <context>
     <name>LibavOutput</name>

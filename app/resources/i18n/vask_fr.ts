@@ -6111,6 +6111,10 @@ Troisième ligne</translation>
         <source>영상 디코더를 열 수 없음: %1</source>
         <translation>Impossible d&apos;ouvrir le décodeur vidéo : %1</translation>
     </message>
+    <message>
+        <source>스트림에 영상이 없습니다</source>
+        <translation>Le flux ne contient pas de vidéo</translation>
+    </message>
 </context>
 <context>
     <name>LibavOutput</name>

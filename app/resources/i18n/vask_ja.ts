@@ -6111,6 +6111,10 @@
         <source>영상 디코더를 열 수 없음: %1</source>
         <translation>ビデオデコーダーを開けません: %1</translation>
     </message>
+    <message>
+        <source>스트림에 영상이 없습니다</source>
+        <translation>ストリームに映像がありません</translation>
+    </message>
 </context>
 <context>
     <name>LibavOutput</name>

@@ -6111,6 +6111,10 @@
         <source>영상 디코더를 열 수 없음: %1</source>
         <translation>无法打开视频解码器：%1</translation>
     </message>
+    <message>
+        <source>스트림에 영상이 없습니다</source>
+        <translation>流中没有视频</translation>
+    </message>
 </context>
 <context>
     <name>LibavOutput</name>

@@ -100,6 +100,9 @@ private:
     LibavLogCapture m_capture;
 };
 
+// A stream whose video has not come this long after it connected is told to have none.
+constexpr qint64 kNoVideoAfterMs = 15000;
+
 // Waits on the record's wake until stop is raised or `ms` passed.
 void waitForWake(StreamShared &shared, int ms)
 {
@@ -130,7 +133,7 @@ void runStreamConnection(StreamShared &shared)
         }
         return;
     }
-    const int videoIndex = av.av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    int videoIndex = av.av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     const int soundIndex = pickSoundStream(format.get(), plan.audioTrack, videoIndex);
     if (videoIndex < 0 && soundIndex < 0) {
         postUnlessStopped(shared, statusText(QT_TRANSLATE_NOOP("LibavInput", "스트림에 영상·소리가 없습니다")));
@@ -163,8 +166,15 @@ void runStreamConnection(StreamShared &shared)
     int reanchors = 0;
     QElapsedTimer statistics;
     statistics.start();
+    QElapsedTimer connected;
+    connected.start();
+    bool saidNoVideo = false;
     PacketPtr packet(av.av_packet_alloc());
     while (packet && !shared.stop) {
+        if (!videoStream && !saidNoVideo && connected.elapsed() >= kNoVideoAfterMs) {
+            saidNoVideo = true;
+            postUnlessStopped(shared, statusText(QT_TRANSLATE_NOOP("LibavInput", "스트림에 영상이 없습니다")));
+        }
         const int ret = av.av_read_frame(format.get(), packet.get());
         if (ret == AVERROR(EAGAIN)) {
             waitForWake(shared, 5);
@@ -178,6 +188,24 @@ void runStreamConnection(StreamShared &shared)
                     qCInfo(lcStreamIn).noquote() << shared.title << "read error:" << libavErrorText(ret);
             }
             break;
+        }
+        // A viewer that joined between keyframes may see the video stream only when the next
+        // keyframe comes; its pictures are taken up from then on.
+        if (!videoStream && packet->stream_index >= 0 && unsigned(packet->stream_index) < format->nb_streams
+            && format->streams[packet->stream_index]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO) {
+            const AVStream *arrived = format->streams[packet->stream_index];
+            if (std::shared_ptr<StreamVideoDecoder> opened = openVideo(shared, arrived, &error)) {
+                videoIndex = packet->stream_index;
+                videoStream = arrived;
+                video = std::move(opened);
+                qCInfo(lcStreamIn).noquote() << shared.title << "video arrived:" << describeVideo(videoStream, video.get());
+                {
+                    std::lock_guard lock(shared.queueMutex);
+                    shared.videoQueue.setLimit(streamPictureQueueLimit(plan.bufferMs, frameRateOf(videoStream)));
+                }
+                if (saidNoVideo)
+                    postUnlessStopped(shared, QString());
+            }
         }
         if (videoStream && packet->stream_index == videoIndex) {
             // Decode order: the decoding time stamp where there is one.

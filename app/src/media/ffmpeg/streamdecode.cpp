@@ -128,6 +128,8 @@ bool openStreamVideoDecoder(StreamVideoDecoder &decoder, const AVStream *stream,
     if (sar.num > 0 && sar.den > 0 && sar.num != sar.den)
         announced.setWidth(int(std::lround(double(par->width) * sar.num / sar.den)));
     decoder.pictures.setTarget(announced, outputSize);
+    decoder.outputSize = outputSize;
+    decoder.sizeKnown = par->width >= 1 && par->height >= 1;
     return decoder.frame && decoder.transfer;
 }
 
@@ -155,6 +157,14 @@ RawFrame StreamVideoDecoder::toRaw(const AVFrame *picture)
         transfer->colorspace = picture->colorspace;
         transfer->color_range = picture->color_range;
         picture = transfer.get();
+    }
+    if (!sizeKnown && picture->width >= 1 && picture->height >= 1) {
+        QSize announced(picture->width, picture->height);
+        const AVRational sar = picture->sample_aspect_ratio;
+        if (sar.num > 0 && sar.den > 0 && sar.num != sar.den)
+            announced.setWidth(int(std::lround(double(picture->width) * sar.num / sar.den)));
+        pictures.setTarget(announced, outputSize);
+        sizeKnown = true;
     }
     return pictures.convert(picture, -1);
 }

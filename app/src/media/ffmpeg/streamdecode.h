@@ -29,6 +29,10 @@ struct StreamVideoDecoder
     FramePtr frame;    // the decoder's output, reused
     FramePtr transfer; // a hardware picture copied into system memory
     DecodedPictureConverter pictures;
+    // The output size pictures are fitted to. A stream that came without its picture size
+    // (joined before its first keyframe) sets the converter from its first picture.
+    QSize outputSize;
+    bool sizeKnown = true;
 
     // Sends the packet (null drains) and keeps the newest picture it gave in `latest`. The number
     // of pictures it gave.
