@@ -125,6 +125,10 @@ private Q_SLOTS:
         QCOMPARE(rig.engine.state().inputs.first().key, bar->key); // added before the videos
         QCOMPARE(rig.engine.state().overlays[0].input, bar->key);
         QVERIFY(rig.firstOfKind(InputKind::Video));
+        // Its videos play off air too, and the report says how many played.
+        QVERIFY(!rig.firstOfKind(InputKind::Video)->autoPause);
+        QVERIFY2(lines.filter(QStringLiteral("stage\tvideos\tvideos_playing\tfps\t")).size() == 1,
+                 qPrintable(lines.join('\n')));
         const QString missing = missingLine(lines);
         QVERIFY2(!missing.contains(QLatin1String("news bar")), qPrintable(missing));
         // Whatever is still missing is said after the row, in the file and in the log alike.

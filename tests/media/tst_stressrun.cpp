@@ -96,6 +96,10 @@ private slots:
         QVERIFY2(machine >= process * 0.5 && machine <= 100.0 + 1e-9, qPrintable(QString::number(machine)));
         QVERIFY(kelm::platform::threadCpuMs() - threadStart > 100);
         QVERIFY(kelm::platform::privateMemoryMb() > 1);
+        // The load is a share of every CPU of the machine, also when this process may use fewer.
+        QCOMPARE(kelm::platform::statCpuCount("cpu  1 2 3 4 5\ncpu0 1 2 3 4\ncpu1 1 2 3 4\nintr 5\n"), 2);
+        QVERIFY(kelm::platform::machineCpuCount() >= kelm::platform::allowedCpuCount());
+        QVERIFY(kelm::platform::allowedCpuCount() >= 1);
     }
 };
 

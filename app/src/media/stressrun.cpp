@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QLocale>
 #include <QSysInfo>
-#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -24,8 +23,8 @@ namespace {
 const char *const kHeadlines = "한빛시, 대중교통 요금 내년까지 동결\n청년 주거 지원, 대상 확대냐 속도냐\n"
                                "시의회, 다음 달 2일부터 내년 예산안 심사\n새솔경제 조사, 3분기 가계 소비 0.8% 늘어";
 const char *const kTransitions[] = {"Fade", "Wipe", "CubeZoom", "Merge", "Slide", "Zoom"};
-const char *const kColumns[] = {"stage", "videos", "fps", "fps_min_1s", "render_drop", "cpu_ms_avg", "cpu_ms_p95",
-                                "cpu_ms_max", "gpu_ms_avg", "gpu_ms_p95", "vask_cores", "system_cpu_pct",
+const char *const kColumns[] = {"stage", "videos", "videos_playing", "fps", "fps_min_1s", "render_drop", "cpu_ms_avg",
+                                "cpu_ms_p95", "cpu_ms_max", "gpu_ms_avg", "gpu_ms_p95", "vask_cores", "system_cpu_pct",
                                 "mem_mb_avg", "mem_mb_max", "gpu_mem_mb", "rec_fps", "rec_drop", "rec_encoder",
                                 "streams(fps/drop/kbps)", "verdict", "render_thread_pct",
                                 "frame_ms(tick/receivers/poll/render[gpu wait]/present/after/between)"};
@@ -142,9 +141,10 @@ void StressRun::start()
     const Settings &settings = m_engine.settings();
     writeLine(QStringLiteral("# VASK %1 stress %2")
                   .arg(appVersionString(), QDateTime::currentDateTime().toString(Qt::ISODate)));
-    writeLine(QStringLiteral("# machine: %1 | %2 logical CPUs | %3 | renderer %4")
+    writeLine(QStringLiteral("# machine: %1 | %2 logical CPUs, %3 of them for this process | %4 | renderer %5")
                   .arg(processorName())
-                  .arg(QThread::idealThreadCount())
+                  .arg(platform::machineCpuCount())
+                  .arg(platform::allowedCpuCount())
                   .arg(QSysInfo::prettyProductName(),
                        m_render.compositor() ? m_render.compositor()->name() : QString()));
     const QString record = !m_options.record              ? QStringLiteral("off")
@@ -220,6 +220,15 @@ int StressRun::videoCount() const
     return m_firstVideo < 1 ? 0 : int(m_engine.state().inputs.size()) - m_firstVideo + 1;
 }
 
+int StressRun::playingVideoCount() const
+{
+    int playing = 0;
+    const QList<InputItem> &inputs = m_engine.state().inputs;
+    for (qsizetype i = std::max(0, m_firstVideo - 1); m_firstVideo > 0 && i < inputs.size(); ++i)
+        playing += inputs.at(i).playing ? 1 : 0;
+    return playing;
+}
+
 void StressRun::nextStage()
 {
     ++m_stage;
@@ -235,6 +244,9 @@ void StressRun::nextStage()
         if (m_firstVideo == 0)
             m_firstVideo = int(m_engine.state().inputs.size());
         runPart(QStringLiteral("looping"), QStringLiteral("LoopOn"), number);
+        // Every video plays for the whole stage, on air or not: the auto-pause option would
+        // pause those the stage's own preview changes and transitions take off air.
+        runPart(QStringLiteral("playing off air"), QStringLiteral("AutoPauseOff"), number);
         runPart(QStringLiteral("playback"), QStringLiteral("Play"), number);
         videos = videoCount();
     }
@@ -417,6 +429,7 @@ void StressRun::endMeasure()
     const QStringList row = {
         label,
         QString::number(videoCount()),
+        QString::number(playingVideoCount()),
         stressNumber(figures.achieved, 2),
         m_minFps > 1e8 ? QStringLiteral("-") : stressNumber(m_minFps, 1),
         stressNumber(figures.dropped, 0),
@@ -425,7 +438,8 @@ void StressRun::endMeasure()
         stressNumber(percentile(m_cpuMs, 1.0), 2),
         stressNumber(average(m_gpuMs), 2),
         stressNumber(percentile(m_gpuMs, 0.95), 2),
-        stressNumber(procPct < 0 ? -1.0 : procPct / 100.0 * QThread::idealThreadCount(), 2),
+        // The sampler's share is of every CPU of the machine, whichever this process may use.
+        stressNumber(procPct < 0 ? -1.0 : procPct / 100.0 * platform::machineCpuCount(), 2),
         stressNumber(sysPct, 1),
         stressNumber(average(m_memMb), 0),
         stressNumber(largest(m_memMb), 0),

@@ -85,6 +85,8 @@ private:
     void configureStreams();
     void writeEncoderLine();
     int videoCount() const;
+    // The stage's videos that are playing now.
+    int playingVideoCount() const;
     void nextStage();
     void beginMeasure();
     void sampleSecond();

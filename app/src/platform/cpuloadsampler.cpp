@@ -4,7 +4,10 @@
 #include <QFile>
 #include <QList>
 
+#include <algorithm>
 #include <ctime>
+#include <sched.h>
+#include <unistd.h>
 
 namespace kelm::platform {
 namespace {
@@ -80,6 +83,33 @@ std::pair<double, double> CpuLoadSampler::sampleFrom(const QByteArray &processSt
     m_busyTicks = busy;
     m_totalTicks = total;
     return load;
+}
+
+int statCpuCount(const QByteArray &stat)
+{
+    int count = 0;
+    for (const QByteArray &line : stat.split('\n')) {
+        if (line.size() > 3 && line.startsWith("cpu") && line.at(3) >= '0' && line.at(3) <= '9')
+            ++count;
+    }
+    return count;
+}
+
+int machineCpuCount()
+{
+    const int counted = statCpuCount(readProcFile("/proc/stat"));
+    if (counted > 0)
+        return counted;
+    return int(std::max(1L, sysconf(_SC_NPROCESSORS_CONF)));
+}
+
+int allowedCpuCount()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0)
+        return machineCpuCount();
+    return std::max(1, CPU_COUNT(&set));
 }
 
 double threadCpuMs()

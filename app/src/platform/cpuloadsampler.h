@@ -30,6 +30,13 @@ qint64 processStatTicks(const QByteArray &stat);
 // (busy, total) ticks of the "cpu" line of a /proc/stat text; (-1, -1) when it has none.
 std::pair<qint64, qint64> machineStatTicks(const QByteArray &stat);
 
+// The logical CPUs of the machine (the "cpuN" lines of /proc/stat), which the load of
+// CpuLoadSampler is a share of, and those this process may run on (its affinity). At least 1.
+int machineCpuCount();
+int allowedCpuCount();
+// The count of "cpuN" lines of a /proc/stat text; 0 when it has none.
+int statCpuCount(const QByteArray &stat);
+
 // CPU time (user and kernel) of the calling thread in ms; -1 when unknown.
 double threadCpuMs();
 // Memory only this process holds (its resident anonymous pages) in MiB; -1 when unknown.
