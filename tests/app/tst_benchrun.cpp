@@ -97,17 +97,18 @@ private Q_SLOTS:
         QVERIFY2(lines.at(2).contains("| video " + clip + " | record off | streams 0 (1080p H.264 6 Mbps) | stage 5 s after 8 s"),
                  qPrintable(lines.at(2)));
         const QStringList header = lines.at(3).split('\t');
-        QCOMPARE(header.size(), 22);
+        QCOMPARE(header.size(), 23);
         QCOMPARE(header.first(), QStringLiteral("stage"));
         QCOMPARE(lines.at(4), QStringLiteral("# encoders: none"));
         const QStringList row = lines.at(5).split('\t');
-        QCOMPARE(row.size(), 22);
+        QCOMPARE(row.size(), 23);
         QCOMPARE(row.at(0), QStringLiteral("1"));
         QCOMPARE(row.at(1), QStringLiteral("1"));
-        QVERIFY2(row.at(2).toDouble() > 0, qPrintable(lines.at(5)));
-        QCOMPARE(row.mid(15, 3), (QStringList{"-", "-", "-"})); // no recording
-        QCOMPARE(row.at(18), QStringLiteral("-"));               // no streams
-        QVERIFY2(QStringList({"OK", "STRAINED", "FAIL"}).contains(row.at(19)), qPrintable(lines.at(5)));
+        QCOMPARE(row.at(2), QStringLiteral("1")); // the video played through the stage
+        QVERIFY2(row.at(3).toDouble() > 0, qPrintable(lines.at(5)));
+        QCOMPARE(row.mid(16, 3), (QStringList{"-", "-", "-"})); // no recording
+        QCOMPARE(row.at(19), QStringLiteral("-"));               // no streams
+        QVERIFY2(QStringList({"OK", "STRAINED", "FAIL"}).contains(row.at(20)), qPrintable(lines.at(5)));
         if (lines.size() == 8) {
             QVERIFY2(lines.at(6).startsWith("# stage 1 could not add: "), qPrintable(lines.at(6)));
             QVERIFY2(!lines.at(6).contains("news bar"), qPrintable(lines.at(6))); // the news bar is there

@@ -4,6 +4,7 @@
 
 #include "core/engine.h"
 
+#include <QDir>
 #include <QList>
 #include <memory>
 #include <optional>
@@ -17,7 +18,16 @@ struct EngineRig
     QList<QUuid> keys;             // the inputs addInput made, in order
     int defaultOrigin = OriginApi; // of calls that name no origin
 
-    explicit EngineRig(const Settings &settings = Settings())
+    // A test's own settings: the temporary folder stands for the recording folder, so that files a
+    // test makes there are media that an API caller may add.
+    static Settings testSettings()
+    {
+        Settings settings;
+        settings.recordingFolder = QDir::tempPath();
+        return settings;
+    }
+
+    explicit EngineRig(const Settings &settings = testSettings())
         : engine(std::make_unique<Engine>(clock, settings))
     {
     }

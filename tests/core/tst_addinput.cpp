@@ -145,6 +145,49 @@ private Q_SLOTS:
         QVERIFY(!f.last().hasAudio);
     }
 
+    // A caller from the API adds only files inside the media folders, as SetImage holds: any
+    // other local file of this machine never goes on air. The operator adds any file.
+    void apiFilesStayInTheMediaFolders_data()
+    {
+        QTest::addColumn<QString>("description"); // $D: a folder outside the media folders
+        QTest::addColumn<QString>("outside");     // the file named in the refusal; empty: added
+        QTest::addRow("picture climbing out") << "Image|$R/../../etc/passwd" << "/etc/passwd";
+        QTest::addRow("process memory") << "Video|/proc/self/mem" << "/proc/self/mem";
+        QTest::addRow("sound file elsewhere") << "AudioFile|$D/x.mp3" << "$D/x.mp3";
+        QTest::addRow("list naming a file elsewhere") << "List|$R/a.mp4|$D/x.mp3" << "$D/x.mp3";
+        QTest::addRow("video in the recording folder") << "Video|$R/a.mp4" << "";
+        QTest::addRow("picture in the recording folder") << "Image|$R/p.png" << "";
+    }
+    void apiFilesStayInTheMediaFolders()
+    {
+        QFETCH(QString, description);
+        QFETCH(QString, outside);
+        QTemporaryDir recordings;
+        QTemporaryDir elsewhere;
+        for (const char *name : {"a.mp4", "p.png"}) {
+            QFile file(recordings.filePath(QLatin1String(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QFile sound(elsewhere.filePath(QStringLiteral("x.mp3")));
+        QVERIFY(sound.open(QIODevice::WriteOnly));
+        Settings settings;
+        settings.recordingFolder = recordings.path();
+        testing::EngineRig rig(settings);
+        const auto expand = [&](QString text) {
+            return text.replace(QLatin1String("$R"), recordings.path()).replace(QLatin1String("$D"), elsewhere.path());
+        };
+        const FunctionResult fromApi = rig.call(QStringLiteral("AddInput"), {}, expand(description), {}, {}, {}, OriginApi);
+        if (outside.isEmpty()) {
+            QVERIFY2(fromApi.ok, qPrintable(fromApi.message));
+            return;
+        }
+        QCOMPARE(fromApi.message, QStringLiteral("File %1 is outside the media folders (the recording folder or the "
+                                                 "production's folder).").arg(expand(outside)));
+        QVERIFY(rig.engine->state().inputs.isEmpty());
+        if (!outside.startsWith(QLatin1String("/proc")) && !outside.startsWith(QLatin1String("/etc")))
+            QVERIFY(rig.call(QStringLiteral("AddInput"), {}, expand(description), {}, {}, {}, OriginUser).ok);
+    }
+
     void devices()
     {
         AddInputFixture f;

@@ -41,7 +41,7 @@ struct StingTemplates
 
 struct ExtrasRig : kelm::testing::EngineRig
 {
-    explicit ExtrasRig(const kelm::Settings &settings = kelm::Settings()) : EngineRig(settings)
+    explicit ExtrasRig(const kelm::Settings &settings = EngineRig::testSettings()) : EngineRig(settings)
     {
         addModule<kelm::VideoFunctionsModule>();
         addModule<kelm::InputTypeFunctionsModule>();

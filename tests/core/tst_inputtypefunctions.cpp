@@ -311,7 +311,7 @@ private Q_SLOTS:
             return m3u.fileName();
         };
         const QString full = QStringLiteral("A list holds at most %1 entries.").arg(kMaxListItems);
-        ListRig rig;
+        ListRig rig(QDir::tempPath()); // the play lists' files are media the API may add
         const qsizetype inputs = rig.state().inputs.size();
         // A play list of a million lines is read only up to the first entry past the cap.
         FunctionResult result = rig.call("AddInput", {}, "List|" + playList("huge.m3u", 1'000'000));

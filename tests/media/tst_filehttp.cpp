@@ -10,6 +10,7 @@
 #include "render/renderengine.h"
 #include "render/renderfixture.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -37,6 +38,9 @@ struct FileApiRig
 
     FileApiRig()
     {
+        Settings settings = production.engine->settings();
+        settings.recordingFolder = QDir::tempPath(); // the test's clips are media the API may add
+        production.engine->applySettings(settings);
         production.engine->mutableState().output = production.key(1);
         production.engine->mutableState().preview = production.key(1);
     }

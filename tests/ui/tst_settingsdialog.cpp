@@ -238,6 +238,7 @@ private Q_SLOTS:
     void cancelAppliesNothing()
     {
         commandstest::WindowRig rig;
+        const QString folderBefore = rig.engine().settings().recordingFolder;
         ui::setTheme(QStringLiteral("graphite"));
         whenModalOpens([](QWidget *dialog) {
             selectData(child<QComboBox>(dialog, "displayTheme"), QStringLiteral("navy"));
@@ -252,7 +253,7 @@ private Q_SLOTS:
         QVERIFY(saved.recordingFolder.isEmpty());
         QCOMPARE(ui::currentThemeName(), QStringLiteral("graphite"));
         QCOMPARE(rig.engine().settings().displayFrameRate, Settings().displayFrameRate);
-        QVERIFY(rig.engine().settings().recordingFolder.isEmpty());
+        QCOMPARE(rig.engine().settings().recordingFolder, folderBefore);
     }
 
     void frameRateOpensOnItsEntry_data()

@@ -3,9 +3,11 @@
 #include "core/engine.h"
 #include "core/addinputfiles.h"
 #include "core/controlinterfaces.h"
+#include "core/mediafolders.h"
 #include "core/addinputreaders.h"
 #include "core/valueparsing.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
@@ -40,6 +42,28 @@ double addInputFrameRate(const QString &text)
 {
     double fps = 0.0;
     return parseNumber(text, &fps) ? fps : 0.0;
+}
+
+// The first local file or folder the new input would read that lies outside the folders the
+// API may read from; empty when there is none. Addresses of other schemes are not files.
+QString fileOutsideMediaFolders(const Engine &engine, const InputItem &item)
+{
+    QStringList paths{item.file, item.sourceFile, item.audioFile, item.folder};
+    paths += item.listItems;
+    for (QString path : std::as_const(paths)) {
+        if (path.isEmpty())
+            continue;
+        if (path.contains(QLatin1String("://"))) {
+            const QUrl url(path);
+            if (!url.isLocalFile())
+                continue;
+            path = url.toLocalFile();
+        }
+        const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+        if (!isInsideMediaFolders(engine, absolute))
+            return absolute;
+    }
+    return {};
 }
 
 bool isFile(const QString &rest)
@@ -112,6 +136,12 @@ FunctionResult Engine::addInputFromDescription(const QString &description, bool 
             return functionFailed(error);
         if (fromApi && item.type == InputKind::Browser && !isWebScheme(item.media.url))
             return functionFailed(QStringLiteral("A web page added through the API must be http or https: %1").arg(item.media.url));
+        // So that no caller can put any local file of this machine on air, as SetImage holds too.
+        if (fromApi) {
+            if (const QString outside = fileOutsideMediaFolders(*this, item); !outside.isEmpty())
+                return functionFailed(QStringLiteral("File %1 is outside the media folders (the recording folder or the "
+                                                     "production's folder).").arg(outside));
+        }
         item.fromOutside = fromApi;
         return insertInput(std::move(item));
     }

@@ -235,7 +235,10 @@ void StressRun::nextStage()
     int videos = videoCount();
     const int target = m_soaking ? videos : m_options.steps.value(m_stage);
     while (videos < target) {
-        const FunctionResult added = run(QStringLiteral("AddInput"), QString(), QStringLiteral("Video|") + m_options.video);
+        // The clip is the operator's, named on the command line: it may lie in any folder.
+        const FunctionResult added = m_engine.executeFunction(QStringLiteral("AddInput"), QString(),
+                                                              QStringLiteral("Video|") + m_options.video, QString(),
+                                                              QString(), QString(), OriginUser);
         if (!added.ok) {
             finish(QStringLiteral("AddInput Video failed: %1").arg(added.message));
             return;

@@ -56,8 +56,9 @@ void Bench::start()
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QStringLiteral("/kelm-bench");
     QDir().mkpath(folder);
     for (int i = 0; i < 4; ++i)
-        runBenchFunction(*m_engine, QStringLiteral("AddInput"), QString(),
-                         QStringLiteral("Image|") + makeTestImage(folder, i));
+        // The benchmark's own pictures, in a folder of its own: added as the operator adds files.
+        m_engine->executeFunction(QStringLiteral("AddInput"), QString(), QStringLiteral("Image|") + makeTestImage(folder, i),
+                                  QString(), QString(), QString(), OriginUser);
     runBenchFunction(*m_engine, QStringLiteral("ActiveInput"), QStringLiteral("1"), QString());
     runBenchFunction(*m_engine, QStringLiteral("PreviewInput"), QStringLiteral("2"), QString());
     runBenchFunction(*m_engine, QStringLiteral("SetOverlayType"), QString(), QStringLiteral("2,PictureInPicture"));

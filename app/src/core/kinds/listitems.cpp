@@ -1,7 +1,7 @@
 #include "core/kinds/listitems.h"
 
 #include "core/inputitem.h"
-#include "core/kinds/mediafolders.h"
+#include "core/mediafolders.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // QuoteRows, QuoteRowAdd, QuoteRowSet, QuoteRowRemove, QuoteRowMove, QuoteRowSteps, QuoteVerdict
 // and QuotePostImage. Each edits a copy of the current content, stored only when the call succeeds.
 #include "core/engine.h"
-#include "core/kinds/mediafolders.h"
+#include "core/mediafolders.h"
 #include "core/quotes/quotelibrarymodule.h"
 #include "core/valueparsing.h"
 

@@ -2,7 +2,7 @@
 // text properties. GUI thread.
 #include "core/engine.h"
 #include "core/functionregistry.h"
-#include "core/kinds/mediafolders.h"
+#include "core/mediafolders.h"
 #include "core/namelimits.h"
 #include "core/settings.h"
 #include "core/titles/titlecall.h"

@@ -321,9 +321,9 @@ void LayersTab::dropOnLayerRow(int row, const QMimeData *mime)
         const QString description = inputDescriptionForFile(droppedMediaFile(mime));
         if (description.isEmpty())
             return;
-        // Dropped files come from outside: they enter as the API's files do.
+        // The operator dropped a file of this machine: it may lie in any folder.
         const FunctionResult added = engine->executeFunction(QStringLiteral("AddInput"), QString(), description,
-                                                             QString(), QString(), QString(), OriginApi);
+                                                             QString(), QString(), QString(), OriginUser);
         if (!added.ok) {
             setToolTip(added.message);
             return;

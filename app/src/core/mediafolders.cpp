@@ -1,4 +1,4 @@
-#include "core/kinds/mediafolders.h"
+#include "core/mediafolders.h"
 
 #include "core/engine.h"
 #include "core/resolvedpath.h"
