@@ -3,45 +3,17 @@
 // first input, SetZoom and a PTZ move on the last inputs, whose cameras are already paused so
 // that nothing changes) and its tick, with a tenth of the inputs running the AI camera, paused
 // ones among them and digital views applied.
+#include "benchload.h"
 #include "benchstats.h"
 #include "core/clock.h"
 #include "core/engine.h"
 #include "vision/aicameramodule.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <algorithm>
 #include <cstdio>
 
 namespace {
-
-struct CpuTimes
-{
-    qint64 total = 0;
-    qint64 steal = 0;
-};
-
-// The first line of /proc/stat: user nice system idle iowait irq softirq steal ...
-CpuTimes cpuTimes()
-{
-    QFile stat(QStringLiteral("/proc/stat"));
-    CpuTimes times;
-    if (!stat.open(QIODevice::ReadOnly))
-        return times;
-    const QList<QByteArray> fields = stat.readLine().simplified().split(' ');
-    for (qsizetype i = 1; i < fields.size() && i <= 8; ++i) {
-        times.total += fields.at(i).toLongLong();
-        if (i == 8)
-            times.steal = fields.at(i).toLongLong();
-    }
-    return times;
-}
-
-QByteArray loadAverage()
-{
-    QFile load(QStringLiteral("/proc/loadavg"));
-    return load.open(QIODevice::ReadOnly) ? load.readAll().trimmed() : QByteArray("unknown");
-}
 
 constexpr int kInputs = 1000;
 constexpr int kRounds = 20000;
@@ -109,7 +81,7 @@ int main(int argc, char **argv)
     state.preview = state.inputs.at(kInputs - 1).key;
     state.output = state.inputs.at(0).key;
 
-    const CpuTimes before = cpuTimes();
+    const benchload::CpuTimes before = benchload::cpuTimes();
     const QUuid program = state.output;
     const QUuid other = state.inputs.at(1).key;
     struct Case
@@ -152,14 +124,12 @@ int main(int argc, char **argv)
     const double tickUs = (benchstats::threadCpuMs() - tickStart) * 1e3 / kRounds;
     if (!state.inputs.at(kInputs - 11).aiPaused)
         std::printf("unexpected: a pause ended during the run\n");
-    const CpuTimes after = cpuTimes();
-    const double steal = after.total > before.total
-                             ? 100.0 * double(after.steal - before.steal) / double(after.total - before.total)
-                             : 0.0;
+    const benchload::CpuTimes after = benchload::cpuTimes();
+    const double steal = benchload::stealPercent(before, after);
     std::printf("processor time of the thread: AI camera hook, worst case %.3f us per call (goal < 5 us: %s); tickAiCamera %.3f us per tick "
                 "(goal < 20 us: %s)\n",
                 worstHook, worstHook < 5 ? "met" : "missed", tickUs, tickUs < 20 ? "met" : "missed");
     std::printf("for scale: Engine::findInput of the last of %d inputs %.3f us\n", kInputs, searchUs);
-    std::printf("load average %s, CPU steal during the run %.1f %%\n", loadAverage().constData(), steal);
+    std::printf("load average %s, CPU steal during the run %.1f %%\n", benchload::loadAverage().constData(), steal);
     return 0;
 }

@@ -100,13 +100,20 @@ bool readNumbers(const QString &value, QList<double> *numbers)
     return true;
 }
 
+// The call's input (empty: the preview) whose layers show the boxes; null with the resolution text.
+const InputItem *layoutInput(const Engine &engine, const FunctionCall &call, QUuid *key, QString *error)
+{
+    *key = engine.resolveInputOrPreview(call.input, error);
+    return engine.findInput(*key);
+}
+
 // "<head>,<eye line>[,<centre x>[,<look room>]]" in fractions of each box: every AI camera input
 // in an enabled layer of the call's input is framed for its box.
 FunctionResult matchLayoutFunction(Engine &engine, const FunctionCall &call)
 {
+    QUuid key;
     QString error;
-    const QUuid key = engine.resolveInputOrPreview(call.input, &error);
-    const InputItem *layout = key.isNull() ? nullptr : engine.findInput(key);
+    const InputItem *layout = layoutInput(engine, call, &key, &error);
     if (!layout)
         return functionFailed(error);
     QList<double> given;
@@ -147,9 +154,9 @@ FunctionResult matchLayoutFunction(Engine &engine, const FunctionCall &call)
 // layer slot of the call's input (shown or not) is framed for the slot's place.
 FunctionResult matchBoxFunction(Engine &engine, const FunctionCall &call)
 {
+    QUuid key;
     QString error;
-    const QUuid key = engine.resolveInputOrPreview(call.input, &error);
-    const InputItem *layout = key.isNull() ? nullptr : engine.findInput(key);
+    const InputItem *layout = layoutInput(engine, call, &key, &error);
     if (!layout)
         return functionFailed(error);
     QList<double> n;
