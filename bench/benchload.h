@@ -1,8 +1,11 @@
 // Processor time of a benchmark process and event-loop waits that do not add to it.
 #pragma once
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QList>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -43,6 +46,43 @@ inline Window measureCores(double seconds)
     window.seconds = wall.nsecsElapsed() / 1e9;
     window.cores = (cpuSeconds() - cpu) / window.seconds;
     return window;
+}
+
+// The machine's processor time so far, in clock ticks: all of it, and what the host took away
+// from this guest (steal).
+struct CpuTimes
+{
+    qint64 total = 0;
+    qint64 steal = 0;
+};
+
+// The first line of /proc/stat: user nice system idle iowait irq softirq steal ...
+inline CpuTimes cpuTimes()
+{
+    QFile stat(QStringLiteral("/proc/stat"));
+    CpuTimes times;
+    if (!stat.open(QIODevice::ReadOnly))
+        return times;
+    const QList<QByteArray> fields = stat.readLine().simplified().split(' ');
+    for (qsizetype i = 1; i < fields.size() && i <= 8; ++i) {
+        times.total += fields.at(i).toLongLong();
+        if (i == 8)
+            times.steal = fields.at(i).toLongLong();
+    }
+    return times;
+}
+
+// The share of the machine's processor time between the two readings that was stolen, in per cent.
+inline double stealPercent(const CpuTimes &before, const CpuTimes &after)
+{
+    return after.total > before.total ? 100.0 * double(after.steal - before.steal) / double(after.total - before.total)
+                                      : 0.0;
+}
+
+inline QByteArray loadAverage()
+{
+    QFile load(QStringLiteral("/proc/loadavg"));
+    return load.open(QIODevice::ReadOnly) ? load.readAll().trimmed() : QByteArray("unknown");
 }
 
 } // namespace benchload

@@ -96,8 +96,8 @@ private Q_SLOTS:
         defaultRow("aiCamera enabled", item.aiCamera.enabled, false);
         defaultRow("aiCamera shot", item.aiCamera.shot, 1);
         defaultRow("aiCamera headroom", item.aiCamera.headroom, -1.0);
-        defaultRow("aiPausedAt", item.aiPausedAt, -1);
-        defaultRow("savedPosition zoomX", item.savedPosition.zoomX, 1.0);
+        defaultRow("aiPausedAtMs", item.aiPausedAtMs, -1);
+        defaultRow("aiSavedPosition zoomX", item.aiSavedPosition.zoomX, 1.0);
         defaultRow("video alpha", item.video.adjust.alpha, 255);
         defaultRow("quote revision", item.quote.revision, 1);
         defaultRow("quote layoutItem", item.quote.layoutItem, -1);
@@ -341,7 +341,7 @@ private Q_SLOTS:
         case 1: item.ptzZoom = 3; break;
         case 2: item.ptzVirtualOf = QUuid::createUuid(); break;
         case 3: item.aiCamera.targetLookSide = -1; break;
-        case 4: item.aiCamera.paused = true; item.aiCamera.pauseReason = QStringLiteral("PTZMove"); break;
+        case 4: item.aiPaused = true; item.aiPauseReason = QStringLiteral("PTZMove"); break;
         case 5: item.aiCamera.enabled = true; break;
         }
         QCOMPARE(hasPtzSettings(item), ptz);

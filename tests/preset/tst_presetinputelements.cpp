@@ -358,22 +358,22 @@ private Q_SLOTS:
         input.aiCamera.enabled = true;
         input.aiCamera.shot = 0;
         input.aiCamera.subject = 1;
-        input.aiCamera.paused = true;
-        input.aiCamera.pauseReason = QStringLiteral("operator moved the camera");
-        input.aiPausedAt = 1234;
-        input.aiPauseHold = true;
-        input.aiPositionHeld = true;
-        input.savedPosition.zoomX = 2.0;
+        input.aiPaused = true;
+        input.aiPauseReason = QStringLiteral("operator moved the camera");
+        input.aiPausedAtMs = 1234;
+        input.aiPauseByRecall = true;
+        input.aiCropApplied = true;
+        input.aiSavedPosition.zoomX = 2.0;
         input.video.position.zoomX = 3.0; // the framed position stays out of the file
         document.inputs << input;
         const QByteArray written = writePresetXml(storedElements(), document);
         QVERIFY(written.contains("shot=\"CloseUp\"") && written.contains("subject=\"Centre\""));
         QVERIFY(written.contains("<videoPosition zoomX=\"2\""));
         const InputItem read = readDocument(written).inputs.value(0);
-        QVERIFY(read.aiCamera.enabled && !read.aiCamera.paused && read.aiCamera.pauseReason.isEmpty());
-        QCOMPARE(read.aiPausedAt, qint64(-1));
-        QVERIFY(!read.aiPositionHeld && !read.aiPauseHold);
-        QVERIFY(read.savedPosition == InputPosition());
+        QVERIFY(read.aiCamera.enabled && !read.aiPaused && read.aiPauseReason.isEmpty());
+        QCOMPARE(read.aiPausedAtMs, qint64(-1));
+        QVERIFY(!read.aiCropApplied && !read.aiPauseByRecall);
+        QVERIFY(read.aiSavedPosition == InputPosition());
         QCOMPARE(read.video.position.zoomX, 2.0);
     }
 

@@ -67,6 +67,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("message"); // empty: succeeds
         QTest::addColumn<QString>("stateXml"); // a part of the input's element after the call
+        const QString names = QStringLiteral("Mode, Shot, Headroom, LeadRoom, MaxZoom, DeadZone, Response, Subject, "
+                                             "OnAir, AutoResume, TargetHead, TargetEyeLine, TargetCentreX, "
+                                             "TargetLookRoom, TargetLookSide, Target");
         QTest::addRow("mode by name, any case") << int(InputKind::Capture) << "SetAICamera" << "mode, ptz" << ""
                                                 << "mode=\"PTZ\"";
         QTest::addRow("shot alias") << int(InputKind::Video) << "SetAICamera" << "Shot,Close-Up" << "" << "shot=\"CloseUp\"";
@@ -80,9 +83,9 @@ private Q_SLOTS:
         QTest::addRow("unknown mode") << int(InputKind::Capture) << "SetAICamera" << "Mode,Zoom"
                                       << "Mode must be Auto, Digital or PTZ." << "";
         QTest::addRow("unknown property") << int(InputKind::Capture) << "SetAICamera" << "Tilt,1"
-                                          << "Unknown AI camera property: Tilt" << "";
+                                          << "Unknown AI camera property: Tilt (" + names + ")" << "";
         QTest::addRow("no comma") << int(InputKind::Capture) << "SetAICamera" << "Headroom"
-                                  << "Value must be \"<Property>,<value>\"." << "";
+                                  << "Value must be \"<Property>,<value>\" (" + names + ")." << "";
         QTest::addRow("no picture") << int(InputKind::Audio) << "AICameraOn" << ""
                                     << "Input 1 has no picture the AI camera can frame." << "";
         QTest::addRow("colour input") << int(InputKind::Colour) << "SetAICamera" << "Mode,Auto"
@@ -128,16 +131,20 @@ private Q_SLOTS:
         InputItem &input = rig.rig.input(1);
         input.category = category;
         input.aiCamera.enabled = true;
-        input.aiCamera.paused = true;
-        input.aiCamera.pauseReason = QStringLiteral("PTZ");
-        input.aiPausedAt = 500;
+        input.aiPaused = true;
+        input.aiPauseReason = QStringLiteral("PTZ");
+        input.aiPausedAtMs = 500;
         QVERIFY(rig.run(QStringLiteral("AICameraOff"), 1).ok);
-        QCOMPARE(rig.rig.input(1).aiCamera.paused, stillPaused);
-        QCOMPARE(rig.rig.input(1).aiPausedAt, stillPaused ? 500 : -1);
-        QVERIFY(rig.run(QStringLiteral("AICameraResume"), 1).ok);
-        QVERIFY(!rig.rig.input(1).aiCamera.paused);
-        QVERIFY(rig.rig.input(1).aiCamera.pauseReason.isEmpty());
-        QCOMPARE(rig.rig.input(1).aiPausedAt, -1);
+        QCOMPARE(rig.rig.input(1).aiPaused, stillPaused);
+        QCOMPARE(rig.rig.input(1).aiPausedAtMs, stillPaused ? 500 : -1);
+        // A camera that no longer runs has no pause left to end.
+        const FunctionResult resumed = rig.run(QStringLiteral("AICameraResume"), 1);
+        QCOMPARE(resumed.ok, stillPaused);
+        if (!stillPaused)
+            QCOMPARE(resumed.message, QStringLiteral("The AI camera of input 1 is off."));
+        QVERIFY(!rig.rig.input(1).aiPaused);
+        QVERIFY(rig.rig.input(1).aiPauseReason.isEmpty());
+        QCOMPARE(rig.rig.input(1).aiPausedAtMs, -1);
     }
 };
 
@@ -207,14 +214,14 @@ private Q_SLOTS:
         auto *resume = child<QPushButton>(tab, QStringLiteral("aiCameraResume"));
         QVERIFY(!resume->isVisible());
         QVERIFY(rig.run(QStringLiteral("AICameraOn"), 1).ok);
-        rig.rig.input(1).aiCamera.paused = true;
-        rig.rig.input(1).aiCamera.pauseReason = QStringLiteral("PTZ");
+        rig.rig.input(1).aiPaused = true;
+        rig.rig.input(1).aiPauseReason = QStringLiteral("PTZ");
         Q_EMIT rig.engine().moduleChanged({vision::change::module, vision::change::changed, rig.rig.key(1)});
         QTRY_VERIFY(resume->isVisible());
         QCOMPARE(statusText(tab), QStringLiteral("AI 일시정지 (수동 조작: PTZ)"));
         QVERIFY(child<QLabel>(tab, QStringLiteral("aiCameraStatus"))->styleSheet().contains(QLatin1String("#c25e00")));
         resume->click();
-        QVERIFY(!rig.rig.input(1).aiCamera.paused);
+        QVERIFY(!rig.rig.input(1).aiPaused);
         QTRY_VERIFY(!resume->isVisible());
         QVERIFY(enabled->isChecked());
     }

@@ -1,4 +1,4 @@
-// AI camera settings of an input and its pause state.
+// The AI camera settings of an input, as stored; its run state is in InputItem.
 #pragma once
 
 #include <QString>
@@ -24,19 +24,11 @@ struct AiCameraSettings
     double targetCentreX = 0.5;
     double targetLookRoom = 0.0;
     int targetLookSide = 0; // -1, 0 or 1
-    bool paused = false;    // runtime
-    QString pauseReason;    // runtime, shown to the operator
 
     friend bool operator==(const AiCameraSettings &, const AiCameraSettings &) = default;
 
-    // True when one of the sixteen stored settings differs from its default.
-    bool hasStoredSettings() const
-    {
-        AiCameraSettings stored = *this;
-        stored.paused = false;
-        stored.pauseReason.clear();
-        return !(stored == AiCameraSettings());
-    }
+    // True when one of the stored settings differs from its default.
+    bool hasStoredSettings() const { return !(*this == AiCameraSettings()); }
 };
 
 inline const QStringList &aiCameraModeNames()

@@ -186,10 +186,13 @@ struct InputItem
     InputCallSettings call;
     bool collapsed = false;
     vision::AiCameraSettings aiCamera;
-    qint64 aiPausedAt = -1;      // runtime, engine clock ms; -1 not paused
-    bool aiPauseHold = false;    // runtime
-    bool aiPositionHeld = false; // runtime: the digital AI camera owns the picture position
-    InputPosition savedPosition; // the operator's position while the AI camera holds it
+    // Runtime: the AI camera's pause by manual control, and its digital view.
+    bool aiPaused = false;
+    QString aiPauseReason;        // the function that paused it, shown to the operator
+    qint64 aiPausedAtMs = -1;     // engine clock; -1 when not paused
+    bool aiPauseByRecall = false; // a stored PTZ position was recalled: the camera gets no stop
+    bool aiCropApplied = false;   // the AI camera's view is written into video.position
+    InputPosition aiSavedPosition; // the operator's position while the view is applied
     InputCommentSettings comments;
     livepen::Settings livePen;
     news::InputNewsGraphics newsGraphics;

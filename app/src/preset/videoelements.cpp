@@ -131,8 +131,8 @@ void writeNullableKey(QXmlStreamWriter &xml, const char *name, const QUuid &key)
 PictureSettings pictureStateForSave(const InputItem &input)
 {
     PictureSettings picture = input.video.pictureSettings();
-    if (input.aiPositionHeld)
-        picture.position = input.savedPosition;
+    if (input.aiCropApplied)
+        picture.position = input.aiSavedPosition;
     return picture;
 }
 

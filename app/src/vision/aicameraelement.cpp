@@ -3,6 +3,7 @@
 
 #include "core/presetvalues.h"
 #include "preset/elementtable.h"
+#include "vision/aicamerainputs.h"
 #include "vision/aicameravalues.h"
 
 #include <array>
@@ -97,10 +98,9 @@ void readAiCameraElement(preset::ReadContext &context, const QXmlStreamAttribute
     readAiCameraNumbers(attributes, settings, kAiCameraTargets);
     // An opened production starts with its AI camera running and nothing held aside.
     input->aiCamera = settings;
-    input->aiPausedAt = -1;
-    input->aiPauseHold = false;
-    input->aiPositionHeld = false;
-    input->savedPosition = InputPosition();
+    clearAiCameraPause(*input);
+    input->aiCropApplied = false;
+    input->aiSavedPosition = InputPosition();
 }
 
 } // namespace

@@ -18,9 +18,9 @@ AiCameraStatus statusOf(const InputItem &input)
     AiCameraStatus status;
     if (!supportsAiCamera(input))
         return status;
-    if (input.aiCamera.paused) {
+    if (input.aiPaused) {
         status.state = AiCameraStatus::Paused;
-        status.reason = input.aiCamera.pauseReason;
+        status.reason = input.aiPauseReason;
         return status;
     }
     const VisionService *service = VisionService::instance();

@@ -3,84 +3,189 @@
 #include "core/engine.h"
 #include "core/functionregistry.h"
 #include "core/presetvalues.h"
-#include "vision/aicameravalues.h"
+#include "core/valueparsing.h"
 #include "vision/aicamerainputs.h"
 #include "vision/aicameramanager.h"
+#include "vision/aicameravalues.h"
 #include "vision/visionservice.h"
-#include "vision/boxcameratarget.h"
-#include "core/valueparsing.h"
 
 #include <QSettings>
 #include <array>
+#include <cmath>
 
 namespace kelm::vision {
 namespace {
 
+constexpr int kLayerSlots = 10;
+
+// Returns a failure text, or empty when the input was edited.
 using AiCameraEdit = std::function<QString(InputItem &)>;
 
-void clearPause(InputItem &input)
+void announce(Engine &engine, const QUuid &key)
 {
-    input.aiCamera.paused = false;
-    input.aiCamera.pauseReason.clear();
-    input.aiPausedAt = -1;
-    input.aiPauseHold = false;
+    Q_EMIT engine.moduleChanged({change::module, change::changed, key});
 }
 
-// The call's input (empty: the preview input), which must carry the AI camera; a non-empty text
-// from `edit` fails the call with the input unchanged.
-FunctionResult withAiCameraInput(Engine &engine, const FunctionCall &call, const AiCameraEdit &edit)
+QString cameraOffText(const Engine &engine, const QUuid &key)
+{
+    return QStringLiteral("The AI camera of input %1 is off.").arg(engine.inputNumber(key));
+}
+
+// The call's input (empty: the preview input), which must have a picture the AI camera can
+// frame; an edit that fails leaves the input as it was.
+FunctionResult withFramableInput(Engine &engine, const FunctionCall &call, const AiCameraEdit &edit)
 {
     QString error;
     const QUuid key = engine.resolveInputOrPreview(call.input, &error);
     InputItem *input = key.isNull() ? nullptr : engine.findInputForWrite(key);
     if (!input)
         return functionFailed(error.isEmpty() ? QStringLiteral("Input not found.") : error);
-    if (!canCarryAiCamera(*input))
+    if (!hasFramablePicture(*input))
         return functionFailed(QStringLiteral("Input %1 has no picture the AI camera can frame.")
                                   .arg(engine.inputNumber(key)));
-    InputItem changed = *input;
-    error = edit(changed);
+    error = edit(*input);
     if (!error.isEmpty())
         return functionFailed(error);
-    *input = changed;
     engine.markChanged(true);
-    Q_EMIT engine.moduleChanged({change::module, change::changed, key});
+    announce(engine, key);
     return functionSucceeded();
 }
 
-struct NamedProperty
+QString setEnabled(InputItem &input, bool on)
 {
-    const char *name;
-    int AiCameraSettings::*field;
-    bool (*parse)(const QString &, int *);
-    const char *error;
-};
-
-const std::array<NamedProperty, 4> kNamedProperties{{
-    {"Mode", &AiCameraSettings::mode, &parseAiCameraMode, "Mode must be Auto, Digital or PTZ."},
-    {"Shot", &AiCameraSettings::shot, &parseAiCameraShot, "Shot must be CloseUp, Bust, Medium, Full or Custom."},
-    {"Subject", &AiCameraSettings::subject, &parseAiCameraSubject, "Subject must be Largest, Centre or Group."},
-    {"OnAir", &AiCameraSettings::onAir, &parseAiCameraOnAir, "OnAir must be Hold or Slow."},
-}};
-
-QString setProperty(AiCameraSettings &settings, const QString &text)
-{
-    const qsizetype comma = text.indexOf(QLatin1Char(','));
-    if (comma < 0)
-        return QStringLiteral("Value must be \"<Property>,<value>\".");
-    const QString property = text.left(comma).trimmed();
-    const QString value = text.mid(comma + 1);
-    for (const NamedProperty &row : kNamedProperties) {
-        if (property.compare(QLatin1String(row.name), Qt::CaseInsensitive) != 0)
-            continue;
-        int parsed = 0;
-        if (!row.parse(value, &parsed))
-            return QString::fromLatin1(row.error);
-        settings.*(row.field) = parsed;
-        return QString();
+    input.aiCamera.enabled = on;
+    if (!supportsAiCamera(input)) {
+        releaseAiCropOf(input, true);
+        clearAiCameraPause(input);
     }
+    return QString();
+}
+
+QString propertyValueText()
+{
+    return QStringLiteral("Value must be \"<Property>,<value>\" (%1).")
+        .arg(aiCameraPropertyNames().join(QLatin1String(", ")));
+}
+
+// "<Property>,<value>"; a change between PTZ and digital framing gives the operator's position back.
+FunctionResult setAiCameraFunction(Engine &engine, const FunctionCall &call)
+{
+    const qsizetype comma = call.value.indexOf(QLatin1Char(','));
+    if (comma < 0)
+        return functionFailed(propertyValueText());
+    const QString property = call.value.left(comma).trimmed();
+    const QString value = call.value.mid(comma + 1).trimmed();
+    return withFramableInput(engine, call, [&](InputItem &input) {
+        const bool usedPtz = aiCameraUsesPtz(input);
+        QString error;
+        if (!setAiCameraProperty(input.aiCamera, property, value, &error))
+            return error;
+        if (aiCameraUsesPtz(input) != usedPtz)
+            releaseAiCropOf(input, true);
+        return QString();
+    });
+}
+
+// Each trimmed comma-separated part as a number; false when one is not.
+bool readNumbers(const QString &value, QList<double> *numbers)
+{
+    const QStringList parts = value.split(QLatin1Char(','));
+    numbers->clear();
+    for (const QString &part : parts) {
+        double n = 0.0;
+        if (!parseNumber(part, &n))
+            return false;
+        numbers->append(n);
+    }
+    return true;
+}
+
+// The call's input (empty: the preview) whose layers show the boxes; null with the resolution text.
+const InputItem *layoutInput(const Engine &engine, const FunctionCall &call, QUuid *key, QString *error)
+{
+    *key = engine.resolveInputOrPreview(call.input, error);
+    return engine.findInput(*key);
+}
+
+// "<head>,<eye line>[,<centre x>[,<look room>]]" in fractions of each box: every AI camera input
+// in an enabled layer of the call's input is framed for its box.
+FunctionResult matchLayoutFunction(Engine &engine, const FunctionCall &call)
+{
+    QUuid key;
     QString error;
-    return setAiCameraProperty(settings, property, value, &error) ? QString() : error;
+    const InputItem *layout = layoutInput(engine, call, &key, &error);
+    if (!layout)
+        return functionFailed(error);
+    QList<double> given;
+    const bool read = readNumbers(call.value, &given) && given.size() >= 2 && given.size() <= 4;
+    std::array<double, 4> n{0.0, 0.0, 0.5, 0.0}; // head, eye line, centre x, look room
+    for (qsizetype i = 0; read && i < given.size(); ++i)
+        n[size_t(i)] = given.at(i);
+    if (!read || n[0] < 0.02 || n[0] > 0.9 || n[1] < 0.0 || n[1] > 0.95 || n[2] < 0.0 || n[2] > 1.0 || n[3] < 0.0
+        || n[3] > 0.3)
+        return functionFailed(QStringLiteral(
+            "Value must be \"<head 0.02-0.9>,<eye line 0-0.95>[,<centre x 0-1>[,<look room 0-0.3>]]\" "
+            "(fractions of each box)."));
+    // Worked out before any write: a write may detach the list under `layout`.
+    QList<std::pair<QUuid, AiCameraTarget>> targets;
+    for (const VideoLayer &layer : layout->video.layers) {
+        const InputItem *shown = layer.visible ? engine.findInput(layer.input) : nullptr;
+        if (shown && supportsAiCamera(*shown))
+            targets.append({layer.input, targetFromLayerFractions(layer.position, n[0], n[1], n[2], n[3])});
+    }
+    QList<QUuid> changed;
+    for (const auto &[shownKey, target] : std::as_const(targets)) {
+        if (InputItem *shown = engine.findInputForWrite(shownKey)) {
+            applyAiCameraTarget(shown->aiCamera, target);
+            if (!changed.contains(shownKey))
+                changed.append(shownKey);
+        }
+    }
+    if (changed.isEmpty())
+        return functionFailed(
+            QStringLiteral("No layer of input %1 shows an input with the AI camera on.").arg(engine.inputNumber(key)));
+    engine.markChanged(true);
+    for (const QUuid &shownKey : std::as_const(changed))
+        announce(engine, shownKey);
+    return functionSucceeded(QStringLiteral("Size target set for %1 AI camera input(s).").arg(changed.size()));
+}
+
+// "<layer 1-10>,<eye y>,<head>,<face x>[,<look room>]" in output pixels: the input shown in that
+// layer slot of the call's input (shown or not) is framed for the slot's place.
+FunctionResult matchBoxFunction(Engine &engine, const FunctionCall &call)
+{
+    QUuid key;
+    QString error;
+    const InputItem *layout = layoutInput(engine, call, &key, &error);
+    if (!layout)
+        return functionFailed(error);
+    QList<double> n;
+    const bool read = readNumbers(call.value, &n) && (n.size() == 4 || n.size() == 5);
+    if (!read || n[0] != std::trunc(n[0]) || n[0] < 1 || n[0] > kLayerSlots || n[2] <= 0.0
+        || (n.size() == 5 && n[4] < 0.0))
+        return functionFailed(QStringLiteral(
+            "Value must be \"<layer 1-10>,<eye y px>,<head height px>,<face x px>[,<look room px>]\" (output pixels)."));
+    const int layer = int(n[0]);
+    const VideoLayer &slot = layout->video.layers[size_t(layer - 1)];
+    const QUuid source = slot.input;
+    const InputItem *shown = engine.findInput(source);
+    if (!shown || !supportsAiCamera(*shown))
+        return functionFailed(QStringLiteral("Layer %1 of input %2 shows no input with the AI camera on.")
+                                  .arg(layer)
+                                  .arg(engine.inputNumber(key)));
+    const QSize output = engine.settings().displayOutputSize;
+    const AiCameraTarget target = targetFromCanvasPixels(slot.position, output.isEmpty() ? QSizeF(1920, 1080)
+                                                                                          : QSizeF(output),
+                                                         n[1], n[2], n[3], n.size() == 5 ? n[4] : 0.0);
+    AiCameraSettings wanted = shown->aiCamera;
+    applyAiCameraTarget(wanted, target);
+    // The layouts ask again on every change of theirs: an unchanged target is no change.
+    if (wanted == shown->aiCamera)
+        return functionSucceeded();
+    engine.findInputForWrite(source)->aiCamera = wanted;
+    engine.markChanged(true);
+    announce(engine, source);
+    return functionSucceeded();
 }
 
 QString numberText(double value)
@@ -88,91 +193,52 @@ QString numberText(double value)
     return QString::number(value, 'g', 6);
 }
 
-// "<layer 1-10>,<eye y>,<head>,<face x>[,<look room>]" in output pixels: the input shown in that
-// layer slot of the call's input is framed for the slot's place.
-FunctionResult matchBox(Engine &engine, const FunctionCall &call)
-{
-    const FunctionResult refused = functionFailed(QStringLiteral(
-        "Value must be \"<layer 1-10>,<eye y px>,<head height px>,<face x px>[,<look room px>]\" (output pixels)."));
-    const QStringList parts = call.value.split(QLatin1Char(','));
-    int layer = 0;
-    if ((parts.size() != 4 && parts.size() != 5) || !parseInteger(parts.at(0), &layer) || layer < 1 || layer > 10)
-        return refused;
-    std::array<double, 4> numbers{0, 0, 0, 0};
-    for (qsizetype i = 1; i < parts.size(); ++i) {
-        if (!parseNumber(parts.at(i), &numbers[size_t(i - 1)]))
-            return refused;
-    }
-    QString error;
-    const QUuid key = engine.resolveInputOrPreview(call.input, &error);
-    const InputItem *layout = key.isNull() ? nullptr : engine.findInput(key);
-    if (!layout)
-        return functionFailed(error);
-    const VideoLayer &slot = layout->video.layers[size_t(layer - 1)];
-    const InputItem *shown = slot.visible ? engine.findInput(slot.input) : nullptr;
-    if (!shown || !supportsAiCamera(*shown))
-        return functionFailed(QStringLiteral("Layer %1 of input %2 shows no input with the AI camera on.")
-                                  .arg(layer)
-                                  .arg(engine.inputNumber(key)));
-    const QSize output = engine.settings().displayOutputSize;
-    const BoxCameraTarget t = boxCameraTarget(slot.position, output.isEmpty() ? QSizeF(1920, 1080) : QSizeF(output),
-                                              numbers[0], numbers[1], numbers[2], numbers[3]);
-    const AiCameraSettings &now = shown->aiCamera;
-    if (now.shot == 4 && now.targetHead == t.head && now.targetEyeLine == t.eyeLine && now.targetCentreX == t.centreX
-        && now.targetLookRoom == t.lookRoom && now.targetLookSide == t.lookSide)
-        return functionSucceeded();
-    const QUuid source = slot.input;
-    const FunctionResult result = engine.editInput(source, [&t](InputItem &input) {
-        AiCameraSettings &s = input.aiCamera;
-        s.shot = 4;
-        s.targetHead = t.head;
-        s.targetEyeLine = t.eyeLine;
-        s.targetCentreX = t.centreX;
-        s.targetLookRoom = t.lookRoom;
-        s.targetLookSide = t.lookSide;
-        return functionSucceeded();
-    }, Engine::InputChange::State);
-    if (result.ok)
-        Q_EMIT engine.moduleChanged({change::module, change::changed, source});
-    return result;
-}
-
 } // namespace
 
 void AiCameraModule::registerFunctions(FunctionRegistry &registry)
 {
     Engine &engine = this->engine();
-    registry.add(QStringLiteral("SetAICamera"), [&engine](const FunctionCall &call) {
-        return withAiCameraInput(engine, call, [&call](InputItem &input) { return setProperty(input.aiCamera, call.value); });
-    });
-    for (const bool on : {true, false}) {
-        registry.add(on ? QStringLiteral("AICameraOn") : QStringLiteral("AICameraOff"), [&engine, on](const FunctionCall &call) {
-            return withAiCameraInput(engine, call, [on](InputItem &input) {
-                input.aiCamera.enabled = on;
-                if (!supportsAiCamera(input))
-                    clearPause(input);
-                return QString();
-            });
-        });
-    }
-    registry.add(QStringLiteral("AICameraMatchBox"), [&engine](const FunctionCall &call) { return matchBox(engine, call); });
-    registry.add(QStringLiteral("AICameraResume"), [&engine](const FunctionCall &call) {
-        return withAiCameraInput(engine, call, [](InputItem &input) {
-            clearPause(input);
+    const auto edit = [&engine](const AiCameraEdit &change) {
+        return [&engine, change](const FunctionCall &call) { return withFramableInput(engine, call, change); };
+    };
+    registry.add(QStringLiteral("AICameraOn"), edit([](InputItem &input) { return setEnabled(input, true); }));
+    registry.add(QStringLiteral("AICameraOff"), edit([](InputItem &input) { return setEnabled(input, false); }));
+    registry.add(QStringLiteral("AICameraOnOff"),
+                 edit([](InputItem &input) { return setEnabled(input, !input.aiCamera.enabled); }));
+    registry.add(QStringLiteral("AICameraPause"), [&engine](const FunctionCall &call) {
+        return withFramableInput(engine, call, [&engine](InputItem &input) {
+            if (!supportsAiCamera(input))
+                return cameraOffText(engine, input.key);
+            if (!input.aiPaused)
+                pauseAiCameraOf(input, QStringLiteral("AICameraPause"), false, engine.nowMs());
             return QString();
         });
     });
+    registry.add(QStringLiteral("AICameraResume"), [&engine](const FunctionCall &call) {
+        return withFramableInput(engine, call, [&engine](InputItem &input) {
+            if (!supportsAiCamera(input))
+                return cameraOffText(engine, input.key);
+            clearAiCameraPause(input);
+            return QString();
+        });
+    });
+    registry.add(QStringLiteral("SetAICamera"),
+                 [&engine](const FunctionCall &call) { return setAiCameraFunction(engine, call); });
+    registry.add(QStringLiteral("AICameraMatchLayout"),
+                 [&engine](const FunctionCall &call) { return matchLayoutFunction(engine, call); });
+    registry.add(QStringLiteral("AICameraMatchBox"),
+                 [&engine](const FunctionCall &call) { return matchBoxFunction(engine, call); });
 }
 
 // Only names and numbers: no free text of the operator's reaches the document from here.
 void AiCameraModule::appendInputStateXml(const InputItem &input, QString &out) const
 {
     const AiCameraSettings &s = input.aiCamera;
-    if (!s.hasStoredSettings() && !s.paused)
+    if (!s.hasStoredSettings() && !input.aiPaused)
         return;
     out += QStringLiteral("<aiCamera enabled=\"%1\" running=\"%2\" paused=\"%3\" mode=\"%4\" shot=\"%5\" subject=\"%6\" "
                           "onAir=\"%7\"")
-               .arg(trueFalseText(s.enabled), trueFalseText(supportsAiCamera(input)), trueFalseText(s.paused),
+               .arg(trueFalseText(s.enabled), trueFalseText(supportsAiCamera(input)), trueFalseText(input.aiPaused),
                     aiCameraModeName(s.mode), aiCameraShotName(s.shot), aiCameraSubjectName(s.subject),
                     aiCameraOnAirName(s.onAir));
     const std::pair<const char *, double> numbers[] = {

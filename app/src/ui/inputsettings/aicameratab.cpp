@@ -493,8 +493,8 @@ void AiCameraTab::updateStatus()
     QString text;
     if (!running) {
         text = tr("상태: 꺼짐");
-    } else if (input->aiCamera.paused) {
-        text = tr("AI 일시정지 (수동 조작: %1)").arg(input->aiCamera.pauseReason);
+    } else if (input->aiPaused) {
+        text = tr("AI 일시정지 (수동 조작: %1)").arg(input->aiPauseReason);
         colour = QStringLiteral("#c25e00");
     } else {
         switch (status.state) {
@@ -539,7 +539,7 @@ void AiCameraTab::updateStatus()
                       .arg(service->analyzerDescription(), QString::number(service->status().analysisMs, 'f', 1));
     m_status->setText(text);
     m_status->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
-    m_resumeButton->setVisible(input->aiCamera.paused);
+    m_resumeButton->setVisible(input->aiPaused);
 }
 
 } // namespace kelm::ui
