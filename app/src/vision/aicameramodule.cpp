@@ -6,7 +6,6 @@
 #include "vision/aicameravalues.h"
 #include "vision/aicamerainputs.h"
 #include "vision/aicameramanager.h"
-#include "vision/visionservice.h"
 #include "vision/boxcameratarget.h"
 #include "core/valueparsing.h"
 
@@ -191,9 +190,6 @@ AiCameraModule::~AiCameraModule() = default;
 
 void AiCameraModule::start()
 {
-    // This program carries no picture analyser: the AI camera inputs read "vision not available".
-    m_vision = std::make_unique<VisionService>();
-    m_vision->setFailed(noAnalyzerText());
     m_manager = std::make_unique<AiCameraManager>(engine());
     m_manager->setVisionFps(QSettings().value(QStringLiteral("ai/visionFps"), 10.0).toDouble());
 }
@@ -201,7 +197,6 @@ void AiCameraModule::start()
 void AiCameraModule::stop()
 {
     m_manager.reset();
-    m_vision.reset();
 }
 
 void AiCameraModule::registerInputElements(preset::InputElements &elements) const

@@ -1,6 +1,6 @@
 // The AI camera function group: SetAICamera, AICameraOn, AICameraOff and AICameraResume on an
 // input's AI camera settings and pause, and the input's AI camera settings in the state
-// document; from the start, the AI camera manager and the vision service. GUI thread.
+// document; from the start, the AI camera manager. GUI thread.
 #pragma once
 
 #include "core/enginemodule.h"
@@ -10,7 +10,6 @@
 namespace kelm::vision {
 
 class AiCameraManager;
-class VisionService;
 
 // An input's AI camera settings or pause changed (Engine::moduleChanged, the input given).
 namespace change {
@@ -32,7 +31,6 @@ public:
     void stop() override;
 
 private:
-    std::unique_ptr<VisionService> m_vision;
     std::unique_ptr<AiCameraManager> m_manager;
 };
 
