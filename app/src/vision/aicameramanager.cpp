@@ -28,6 +28,8 @@ AiCameraStatus statusOf(const InputItem &input)
     status.state = vision == VisionService::Unavailable ? AiCameraStatus::VisionUnavailable
                    : vision == VisionService::Ready     ? AiCameraStatus::Searching
                                                         : AiCameraStatus::Starting;
+    if (vision == VisionService::Ready)
+        status.persons = int(service->latestResult(input.key).subjects.size());
     return status;
 }
 
@@ -38,8 +40,11 @@ AiCameraManager::AiCameraManager(Engine &engine, QObject *parent) : QObject(pare
     g_manager = this;
     connect(&engine, &Engine::stateChanged, this, &AiCameraManager::update);
     connect(&engine, &Engine::inputsChanged, this, &AiCameraManager::update);
-    if (VisionService *service = VisionService::instance())
+    if (VisionService *service = VisionService::instance()) {
         connect(service, &VisionService::stateChanged, this, &AiCameraManager::update);
+        // Emitted on the vision worker: queued to this thread.
+        connect(service, &VisionService::resultReady, this, &AiCameraManager::update);
+    }
     connect(&engine, &Engine::moduleChanged, this, [this](const ModuleChange &change) {
         if (change.is(vision::change::module, vision::change::changed))
             update();

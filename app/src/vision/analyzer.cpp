@@ -33,6 +33,19 @@ QImage workingPicture(const QImage &picture)
     return working.format() == QImage::Format_RGB32 ? working : working.convertToFormat(QImage::Format_RGB32);
 }
 
+QImage startAnalysis(const QImage &picture, Detections *out, QString *error)
+{
+    QImage working = workingPicture(picture);
+    if (working.isNull()) {
+        if (error)
+            *error = QStringLiteral("no picture");
+        return working;
+    }
+    out->persons.clear();
+    out->faces.clear();
+    return working;
+}
+
 QByteArray loadModelResource(const QString &fileName)
 {
     QFile file(QStringLiteral(":/vision/models/") + fileName);
@@ -110,14 +123,9 @@ std::unique_ptr<OnnxAnalyzer> OnnxAnalyzer::createFrom(const QByteArray &personB
 
 bool OnnxAnalyzer::analyse(const QImage &picture, Detections *out, QString *error)
 {
-    const QImage working = workingPicture(picture);
-    if (working.isNull()) {
-        if (error)
-            *error = QStringLiteral("no picture");
+    const QImage working = startAnalysis(picture, out, error);
+    if (working.isNull())
         return false;
-    }
-    out->persons.clear();
-    out->faces.clear();
     if (!detectPersons(working, &out->persons, error))
         return false;
     return detectFaces(working, &out->faces, error);

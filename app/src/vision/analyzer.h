@@ -29,6 +29,9 @@ public:
 
 // The picture reduced to at most 640 pixels on its longer side, as RGB32: what every analyser sees.
 QImage workingPicture(const QImage &picture);
+// The working picture with both lists of *out emptied; a null picture fails with "no picture"
+// and leaves *out as it was.
+QImage startAnalysis(const QImage &picture, Detections *out, QString *error);
 
 class OnnxAnalyzer final : public Analyzer
 {

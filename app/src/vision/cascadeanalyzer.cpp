@@ -54,6 +54,9 @@ std::unique_ptr<CascadeAnalyzer> CascadeAnalyzer::create(const QString &whyNotMo
         const auto path = [&folder](const char *file) -> QString { return folder + QLatin1Char('/') + QLatin1String(file); };
         if (!QFileInfo::exists(path(files[0])) || !QFileInfo::exists(path(files[1])) || !QFileInfo::exists(path(files[2])))
             continue;
+        // The detectors run on the vision worker alone: no pool of OpenCV threads across every core
+        // beside the program's own work.
+        cv::setNumThreads(0);
         auto cascades = std::make_unique<Cascades>();
         const bool loaded = cascades->face.load(path(files[0]).toStdString())
                             && cascades->upperBody.load(path(files[1]).toStdString())
@@ -72,14 +75,9 @@ std::unique_ptr<CascadeAnalyzer> CascadeAnalyzer::create(const QString &whyNotMo
 
 bool CascadeAnalyzer::analyse(const QImage &picture, Detections *out, QString *error)
 {
-    const QImage working = workingPicture(picture);
-    if (working.isNull()) {
-        if (error)
-            *error = QStringLiteral("no picture");
+    const QImage working = startAnalysis(picture, out, error);
+    if (working.isNull())
         return false;
-    }
-    out->persons.clear();
-    out->faces.clear();
     const cv::Mat rgb(working.height(), working.width(), CV_8UC4, const_cast<uchar *>(working.constBits()),
                       size_t(working.bytesPerLine()));
     cv::Mat &grey = m_cascades->grey;

@@ -237,7 +237,7 @@ void StatisticsDialog::refreshVision()
         break;
     }
     static const char *const stateNames[] = {
-        QT_TR_NOOP("꺼짐"),          QT_TR_NOOP("준비 중"),      QT_TR_NOOP("런타임 없음"), QT_TR_NOOP("사람 찾는 중"),
+        QT_TR_NOOP("꺼짐"),          QT_TR_NOOP("준비하는 중"),  QT_TR_NOOP("런타임 없음"), QT_TR_NOOP("사람 찾는 중"),
         QT_TR_NOOP("추적 중"),       QT_TR_NOOP("방송 중 고정"), QT_TR_NOOP("AI 일시정지"),
     };
     const vision::AiCameraManager *manager = vision::AiCameraManager::instance();
