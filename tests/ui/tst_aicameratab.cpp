@@ -10,6 +10,7 @@
 #include "ui/inputsettings/aicameratab.h"
 #include "vision/aicameramanager.h"
 #include "vision/aicameramodule.h"
+#include "vision/analyzer.h"
 #include "vision/visionservice.h"
 
 #include <QCheckBox>
@@ -46,6 +47,19 @@ T *child(QWidget &page, const QString &name)
     if (!found)
         qWarning("no child %s", qPrintable(name));
     return found;
+}
+
+// The service's worker fails to make an analyser for its first picture, with this reason.
+void makeUnavailable(vision::VisionService &service, const QString &reason)
+{
+    service.setAnalyzerFactory([reason](bool, QString *error) -> std::unique_ptr<vision::Analyzer> {
+        *error = reason;
+        return nullptr;
+    });
+    service.setFrameSource([](const QUuid &) { return QImage(4, 4, QImage::Format_RGB32); }, {});
+    service.setInputRate(QUuid::createUuid(), 10);
+    service.submitFrames();
+    QTRY_COMPARE(service.state(), int(vision::VisionService::Unavailable));
 }
 
 QString statusText(QWidget &page)
@@ -293,7 +307,7 @@ private Q_SLOTS:
         if (vision > 0) {
             service = std::make_unique<vision::VisionService>();
             if (vision == 3)
-                service->setFailed(QStringLiteral("분석기 없음"));
+                makeUnavailable(*service, QStringLiteral("분석기 없음"));
         }
         std::unique_ptr<vision::AiCameraManager> manager;
         if (vision != 0)

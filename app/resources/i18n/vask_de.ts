@@ -9766,8 +9766,8 @@ Replay-Einstellungen wie Musik und Tags bleiben.</translation>
         <translation> · Zoomgrenze</translation>
     </message>
     <message>
-        <source>분석: %1, 프레임당 %2 ms</source>
-        <translation>Analyse: %1, %2 ms pro Bild</translation>
+        <source>분석: %1, 프레임당 %2 ms, 초당 %3회</source>
+        <translation>Analyse: %1, %2 ms pro Bild, %3 pro Sekunde</translation>
     </message>
 </context>
 <context>
@@ -15785,6 +15785,62 @@ Audio: Master  Samples %12, verworfene Samples %13</translation>
         <source>SRT 출력 %1</source>
         <translation>SRT-Ausgang %1</translation>
     </message>
+    <message>
+        <source>AI 비전: 분석하는 입력 없음</source>
+        <translation>KI-Vision: kein Eingang wird analysiert</translation>
+    </message>
+    <message>
+        <source>AI 비전: 준비 중…</source>
+        <translation>KI-Vision: wird vorbereitet…</translation>
+    </message>
+    <message>
+        <source>AI 비전: %1 · CPU %2 % · %3 %4 % · 프레임당 %5 ms · 드롭 %6</source>
+        <translation>KI-Vision: %1 · CPU %2 % · %3 %4 % · %5 ms pro Bild · verworfen %6</translation>
+    </message>
+    <message>
+        <source>분석 시간</source>
+        <translation>Analysezeit</translation>
+    </message>
+    <message>
+        <source>GPU 사용 시간</source>
+        <translation>GPU-Zeit</translation>
+    </message>
+    <message>
+        <source>AI 비전을 쓸 수 없습니다: %1</source>
+        <translation>KI-Vision ist nicht verfügbar: %1</translation>
+    </message>
+    <message>
+        <source>꺼짐</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>런타임 없음</source>
+        <translation>Keine Laufzeit</translation>
+    </message>
+    <message>
+        <source>사람 찾는 중</source>
+        <translation>Sucht Personen</translation>
+    </message>
+    <message>
+        <source>추적 중</source>
+        <translation>Verfolgt</translation>
+    </message>
+    <message>
+        <source>방송 중 고정</source>
+        <translation>Auf Sendung gehalten</translation>
+    </message>
+    <message>
+        <source>AI 일시정지</source>
+        <translation>KI angehalten</translation>
+    </message>
+    <message>
+        <source>디지털</source>
+        <translation>Digital</translation>
+    </message>
+    <message>
+        <source>준비하는 중</source>
+        <translation>Wird vorbereitet</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::StatusBarView</name>
@@ -17821,13 +17877,6 @@ Beenden Sie die Aufnahme und öffnen Sie die Datei dann erneut.</translation>
     <message>
         <source>설치를 준비하지 못했습니다.</source>
         <translation>Die Installation konnte nicht vorbereitet werden.</translation>
-    </message>
-</context>
-<context>
-    <name>kelm::vision::VisionService</name>
-    <message>
-        <source>이 프로그램에는 사람을 찾는 분석기가 들어 있지 않습니다</source>
-        <translation>Dieses Programm enthält keinen Analysator, der Personen erkennt</translation>
     </message>
 </context>
 <context>

@@ -9766,8 +9766,8 @@ Replay settings such as music and tags remain.</translation>
         <translation> · zoom limit</translation>
     </message>
     <message>
-        <source>분석: %1, 프레임당 %2 ms</source>
-        <translation>Analysis: %1, %2 ms per frame</translation>
+        <source>분석: %1, 프레임당 %2 ms, 초당 %3회</source>
+        <translation>Analysis: %1, %2 ms per frame, %3 per second</translation>
     </message>
 </context>
 <context>
@@ -15785,6 +15785,62 @@ Audio: master  samples %12, discarded samples %13</translation>
         <source>SRT 출력 %1</source>
         <translation>SRT output %1</translation>
     </message>
+    <message>
+        <source>AI 비전: 분석하는 입력 없음</source>
+        <translation>AI vision: no input being analysed</translation>
+    </message>
+    <message>
+        <source>AI 비전: 준비 중…</source>
+        <translation>AI vision: starting…</translation>
+    </message>
+    <message>
+        <source>AI 비전: %1 · CPU %2 % · %3 %4 % · 프레임당 %5 ms · 드롭 %6</source>
+        <translation>AI vision: %1 · CPU %2 % · %3 %4 % · %5 ms per frame · dropped %6</translation>
+    </message>
+    <message>
+        <source>분석 시간</source>
+        <translation>analysis time</translation>
+    </message>
+    <message>
+        <source>GPU 사용 시간</source>
+        <translation>GPU time</translation>
+    </message>
+    <message>
+        <source>AI 비전을 쓸 수 없습니다: %1</source>
+        <translation>AI vision is not available: %1</translation>
+    </message>
+    <message>
+        <source>꺼짐</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>런타임 없음</source>
+        <translation>No runtime</translation>
+    </message>
+    <message>
+        <source>사람 찾는 중</source>
+        <translation>Searching for people</translation>
+    </message>
+    <message>
+        <source>추적 중</source>
+        <translation>Tracking</translation>
+    </message>
+    <message>
+        <source>방송 중 고정</source>
+        <translation>Held on air</translation>
+    </message>
+    <message>
+        <source>AI 일시정지</source>
+        <translation>AI paused</translation>
+    </message>
+    <message>
+        <source>디지털</source>
+        <translation>Digital</translation>
+    </message>
+    <message>
+        <source>준비하는 중</source>
+        <translation>Starting</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::StatusBarView</name>
@@ -17821,13 +17877,6 @@ Stop the recording, then open the file again.</translation>
     <message>
         <source>설치를 준비하지 못했습니다.</source>
         <translation>The installation could not be prepared.</translation>
-    </message>
-</context>
-<context>
-    <name>kelm::vision::VisionService</name>
-    <message>
-        <source>이 프로그램에는 사람을 찾는 분석기가 들어 있지 않습니다</source>
-        <translation>This program has no analyser that finds people</translation>
     </message>
 </context>
 <context>

@@ -9766,8 +9766,8 @@ Los ajustes de repetición como la música y las etiquetas se conservan.</transl
         <translation> · límite de ampliación</translation>
     </message>
     <message>
-        <source>분석: %1, 프레임당 %2 ms</source>
-        <translation>Análisis: %1, %2 ms por fotograma</translation>
+        <source>분석: %1, 프레임당 %2 ms, 초당 %3회</source>
+        <translation>Análisis: %1, %2 ms por fotograma, %3 por segundo</translation>
     </message>
 </context>
 <context>
@@ -15785,6 +15785,62 @@ Audio: máster  muestras %12, muestras descartadas %13</translation>
         <source>SRT 출력 %1</source>
         <translation>Salida SRT %1</translation>
     </message>
+    <message>
+        <source>AI 비전: 분석하는 입력 없음</source>
+        <translation>Visión IA: ninguna entrada en análisis</translation>
+    </message>
+    <message>
+        <source>AI 비전: 준비 중…</source>
+        <translation>Visión IA: preparando…</translation>
+    </message>
+    <message>
+        <source>AI 비전: %1 · CPU %2 % · %3 %4 % · 프레임당 %5 ms · 드롭 %6</source>
+        <translation>Visión IA: %1 · CPU %2 % · %3 %4 % · %5 ms por fotograma · descartados %6</translation>
+    </message>
+    <message>
+        <source>분석 시간</source>
+        <translation>tiempo de análisis</translation>
+    </message>
+    <message>
+        <source>GPU 사용 시간</source>
+        <translation>tiempo de GPU</translation>
+    </message>
+    <message>
+        <source>AI 비전을 쓸 수 없습니다: %1</source>
+        <translation>La visión IA no está disponible: %1</translation>
+    </message>
+    <message>
+        <source>꺼짐</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>런타임 없음</source>
+        <translation>Sin motor</translation>
+    </message>
+    <message>
+        <source>사람 찾는 중</source>
+        <translation>Buscando personas</translation>
+    </message>
+    <message>
+        <source>추적 중</source>
+        <translation>Siguiendo</translation>
+    </message>
+    <message>
+        <source>방송 중 고정</source>
+        <translation>Fijo al aire</translation>
+    </message>
+    <message>
+        <source>AI 일시정지</source>
+        <translation>IA en pausa</translation>
+    </message>
+    <message>
+        <source>디지털</source>
+        <translation>Digital</translation>
+    </message>
+    <message>
+        <source>준비하는 중</source>
+        <translation>Preparando</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::StatusBarView</name>
@@ -17821,13 +17877,6 @@ Detenga la grabación y vuelva a abrir el archivo.</translation>
     <message>
         <source>설치를 준비하지 못했습니다.</source>
         <translation>No se pudo preparar la instalación.</translation>
-    </message>
-</context>
-<context>
-    <name>kelm::vision::VisionService</name>
-    <message>
-        <source>이 프로그램에는 사람을 찾는 분석기가 들어 있지 않습니다</source>
-        <translation>Este programa no incluye un analizador que detecte personas</translation>
     </message>
 </context>
 <context>

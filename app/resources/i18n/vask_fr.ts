@@ -9766,8 +9766,8 @@ Les réglages du ralenti comme la musique et les étiquettes restent.</translati
         <translation> · limite d&apos;agrandissement</translation>
     </message>
     <message>
-        <source>분석: %1, 프레임당 %2 ms</source>
-        <translation>Analyse : %1, %2 ms par image</translation>
+        <source>분석: %1, 프레임당 %2 ms, 초당 %3회</source>
+        <translation>Analyse : %1, %2 ms par image, %3 par seconde</translation>
     </message>
 </context>
 <context>
@@ -15785,6 +15785,62 @@ Audio : master  échantillons %12, échantillons abandonnés %13</translation>
         <source>SRT 출력 %1</source>
         <translation>Sortie SRT %1</translation>
     </message>
+    <message>
+        <source>AI 비전: 분석하는 입력 없음</source>
+        <translation>Vision IA : aucune entrée analysée</translation>
+    </message>
+    <message>
+        <source>AI 비전: 준비 중…</source>
+        <translation>Vision IA : préparation…</translation>
+    </message>
+    <message>
+        <source>AI 비전: %1 · CPU %2 % · %3 %4 % · 프레임당 %5 ms · 드롭 %6</source>
+        <translation>Vision IA : %1 · CPU %2 % · %3 %4 % · %5 ms par image · abandonnées %6</translation>
+    </message>
+    <message>
+        <source>분석 시간</source>
+        <translation>temps d’analyse</translation>
+    </message>
+    <message>
+        <source>GPU 사용 시간</source>
+        <translation>temps GPU</translation>
+    </message>
+    <message>
+        <source>AI 비전을 쓸 수 없습니다: %1</source>
+        <translation>La vision IA n’est pas disponible : %1</translation>
+    </message>
+    <message>
+        <source>꺼짐</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>런타임 없음</source>
+        <translation>Pas de moteur</translation>
+    </message>
+    <message>
+        <source>사람 찾는 중</source>
+        <translation>Recherche de personnes</translation>
+    </message>
+    <message>
+        <source>추적 중</source>
+        <translation>Suivi</translation>
+    </message>
+    <message>
+        <source>방송 중 고정</source>
+        <translation>Figé à l’antenne</translation>
+    </message>
+    <message>
+        <source>AI 일시정지</source>
+        <translation>IA en pause</translation>
+    </message>
+    <message>
+        <source>디지털</source>
+        <translation>Numérique</translation>
+    </message>
+    <message>
+        <source>준비하는 중</source>
+        <translation>Préparation</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::StatusBarView</name>
@@ -17821,13 +17877,6 @@ Arrêtez l&apos;enregistrement, puis rouvrez le fichier.</translation>
     <message>
         <source>설치를 준비하지 못했습니다.</source>
         <translation>Impossible de préparer l&apos;installation.</translation>
-    </message>
-</context>
-<context>
-    <name>kelm::vision::VisionService</name>
-    <message>
-        <source>이 프로그램에는 사람을 찾는 분석기가 들어 있지 않습니다</source>
-        <translation>Ce programme ne contient pas d&apos;analyseur qui détecte les personnes</translation>
     </message>
 </context>
 <context>

@@ -9766,8 +9766,8 @@
         <translation> · 拡大上限</translation>
     </message>
     <message>
-        <source>분석: %1, 프레임당 %2 ms</source>
-        <translation>解析：%1、1フレームあたり %2 ms</translation>
+        <source>분석: %1, 프레임당 %2 ms, 초당 %3회</source>
+        <translation>解析: %1、1フレーム %2 ms、毎秒 %3 回</translation>
     </message>
 </context>
 <context>
@@ -15785,6 +15785,62 @@
         <source>SRT 출력 %1</source>
         <translation>SRT出力 %1</translation>
     </message>
+    <message>
+        <source>AI 비전: 분석하는 입력 없음</source>
+        <translation>AIビジョン: 解析中の入力なし</translation>
+    </message>
+    <message>
+        <source>AI 비전: 준비 중…</source>
+        <translation>AIビジョン: 準備中…</translation>
+    </message>
+    <message>
+        <source>AI 비전: %1 · CPU %2 % · %3 %4 % · 프레임당 %5 ms · 드롭 %6</source>
+        <translation>AIビジョン: %1 · CPU %2 % · %3 %4 % · 1フレーム %5 ms · ドロップ %6</translation>
+    </message>
+    <message>
+        <source>분석 시간</source>
+        <translation>解析時間</translation>
+    </message>
+    <message>
+        <source>GPU 사용 시간</source>
+        <translation>GPU使用時間</translation>
+    </message>
+    <message>
+        <source>AI 비전을 쓸 수 없습니다: %1</source>
+        <translation>AIビジョンを使用できません: %1</translation>
+    </message>
+    <message>
+        <source>꺼짐</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>런타임 없음</source>
+        <translation>ランタイムなし</translation>
+    </message>
+    <message>
+        <source>사람 찾는 중</source>
+        <translation>人物を検索中</translation>
+    </message>
+    <message>
+        <source>추적 중</source>
+        <translation>追跡中</translation>
+    </message>
+    <message>
+        <source>방송 중 고정</source>
+        <translation>オンエア中は固定</translation>
+    </message>
+    <message>
+        <source>AI 일시정지</source>
+        <translation>AI一時停止</translation>
+    </message>
+    <message>
+        <source>디지털</source>
+        <translation>デジタル</translation>
+    </message>
+    <message>
+        <source>준비하는 중</source>
+        <translation>準備中</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::StatusBarView</name>
@@ -17821,13 +17877,6 @@ VASK を最新バージョンに更新してから開いてください。現在
     <message>
         <source>설치를 준비하지 못했습니다.</source>
         <translation>インストールを準備できませんでした。</translation>
-    </message>
-</context>
-<context>
-    <name>kelm::vision::VisionService</name>
-    <message>
-        <source>이 프로그램에는 사람을 찾는 분석기가 들어 있지 않습니다</source>
-        <translation>このプログラムには人物を検出する解析器が含まれていません</translation>
     </message>
 </context>
 <context>

@@ -9766,8 +9766,8 @@
         <translation> · 放大上限</translation>
     </message>
     <message>
-        <source>분석: %1, 프레임당 %2 ms</source>
-        <translation>分析：%1，每帧 %2 ms</translation>
+        <source>분석: %1, 프레임당 %2 ms, 초당 %3회</source>
+        <translation>分析：%1，每帧 %2 毫秒，每秒 %3 次</translation>
     </message>
 </context>
 <context>
@@ -15785,6 +15785,62 @@
         <source>SRT 출력 %1</source>
         <translation>SRT 输出 %1</translation>
     </message>
+    <message>
+        <source>AI 비전: 분석하는 입력 없음</source>
+        <translation>AI 视觉：没有正在分析的输入</translation>
+    </message>
+    <message>
+        <source>AI 비전: 준비 중…</source>
+        <translation>AI 视觉：准备中…</translation>
+    </message>
+    <message>
+        <source>AI 비전: %1 · CPU %2 % · %3 %4 % · 프레임당 %5 ms · 드롭 %6</source>
+        <translation>AI 视觉：%1 · CPU %2 % · %3 %4 % · 每帧 %5 毫秒 · 丢弃 %6</translation>
+    </message>
+    <message>
+        <source>분석 시간</source>
+        <translation>分析时间</translation>
+    </message>
+    <message>
+        <source>GPU 사용 시간</source>
+        <translation>GPU 使用时间</translation>
+    </message>
+    <message>
+        <source>AI 비전을 쓸 수 없습니다: %1</source>
+        <translation>无法使用 AI 视觉：%1</translation>
+    </message>
+    <message>
+        <source>꺼짐</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>런타임 없음</source>
+        <translation>无运行时</translation>
+    </message>
+    <message>
+        <source>사람 찾는 중</source>
+        <translation>正在寻找人物</translation>
+    </message>
+    <message>
+        <source>추적 중</source>
+        <translation>跟踪中</translation>
+    </message>
+    <message>
+        <source>방송 중 고정</source>
+        <translation>播出中保持</translation>
+    </message>
+    <message>
+        <source>AI 일시정지</source>
+        <translation>AI 已暂停</translation>
+    </message>
+    <message>
+        <source>디지털</source>
+        <translation>数字</translation>
+    </message>
+    <message>
+        <source>준비하는 중</source>
+        <translation>准备中</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::StatusBarView</name>
@@ -17821,13 +17877,6 @@ VASK를 최신 버전으로 업데이트한 뒤 여세요. 지금 프로덕션�
     <message>
         <source>설치를 준비하지 못했습니다.</source>
         <translation>无法准备安装。</translation>
-    </message>
-</context>
-<context>
-    <name>kelm::vision::VisionService</name>
-    <message>
-        <source>이 프로그램에는 사람을 찾는 분석기가 들어 있지 않습니다</source>
-        <translation>本程序不含识别人物的分析器</translation>
     </message>
 </context>
 <context>

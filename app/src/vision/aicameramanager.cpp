@@ -24,8 +24,12 @@ AiCameraStatus statusOf(const InputItem &input)
         return status;
     }
     const VisionService *service = VisionService::instance();
-    status.state = service && service->state() == VisionService::Loading ? AiCameraStatus::Starting
-                                                                        : AiCameraStatus::VisionUnavailable;
+    const int vision = service ? service->state() : VisionService::Unavailable;
+    status.state = vision == VisionService::Unavailable ? AiCameraStatus::VisionUnavailable
+                   : vision == VisionService::Ready     ? AiCameraStatus::Searching
+                                                        : AiCameraStatus::Starting;
+    if (vision == VisionService::Ready)
+        status.persons = int(service->latestResult(input.key).subjects.size());
     return status;
 }
 
@@ -36,6 +40,11 @@ AiCameraManager::AiCameraManager(Engine &engine, QObject *parent) : QObject(pare
     g_manager = this;
     connect(&engine, &Engine::stateChanged, this, &AiCameraManager::update);
     connect(&engine, &Engine::inputsChanged, this, &AiCameraManager::update);
+    if (VisionService *service = VisionService::instance()) {
+        connect(service, &VisionService::stateChanged, this, &AiCameraManager::update);
+        // Emitted on the vision worker: queued to this thread.
+        connect(service, &VisionService::resultReady, this, &AiCameraManager::update);
+    }
     connect(&engine, &Engine::moduleChanged, this, [this](const ModuleChange &change) {
         if (change.is(vision::change::module, vision::change::changed))
             update();

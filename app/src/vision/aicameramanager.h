@@ -1,7 +1,7 @@
 // The AI camera manager: the framing status of every input the AI camera runs for, as the input
-// settings page and the statistics read it, and the analysis rate shared by all of them. This
-// program has no picture analyser of its own: while the vision service loads, the inputs read
-// "starting", otherwise "vision not available", and a paused input reads "paused" with its reason.
+// settings page and the statistics read it, and the analysis rate shared by all of them. While the
+// vision service loads its analyser the inputs read "starting", once it analyses "searching",
+// without one "vision not available"; a paused input reads "paused" with its reason.
 // The program makes one at start and it registers itself as the instance. GUI thread.
 #pragma once
 

@@ -7,7 +7,6 @@
 #include "vision/aicamerainputs.h"
 #include "vision/aicameramanager.h"
 #include "vision/aicameravalues.h"
-#include "vision/visionservice.h"
 
 #include <QSettings>
 #include <array>
@@ -257,9 +256,6 @@ AiCameraModule::~AiCameraModule() = default;
 
 void AiCameraModule::start()
 {
-    // This program carries no picture analyser: the AI camera inputs read "vision not available".
-    m_vision = std::make_unique<VisionService>();
-    m_vision->setFailed(noAnalyzerText());
     m_manager = std::make_unique<AiCameraManager>(engine());
     m_manager->setVisionFps(QSettings().value(QStringLiteral("ai/visionFps"), 10.0).toDouble());
 }
@@ -267,7 +263,6 @@ void AiCameraModule::start()
 void AiCameraModule::stop()
 {
     m_manager.reset();
-    m_vision.reset();
 }
 
 void AiCameraModule::registerInputElements(preset::InputElements &elements) const

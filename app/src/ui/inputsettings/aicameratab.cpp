@@ -533,10 +533,20 @@ void AiCameraTab::updateStatus()
                 text += tr(" · 확대 한계");
         }
     }
-    if (service && service->state() == vision::VisionService::Loaded && running)
+    if (service && service->state() == vision::VisionService::Ready && running) {
+        const vision::VisionStatus vision = service->status();
+        double perSecond = 0.0;
+        for (const vision::VisionInputStatus &row : vision.rows) {
+            if (row.key == inputKey)
+                perSecond = row.resultsPerSecond;
+        }
         text += QLatin1Char('\n')
-                + tr("분석: %1, 프레임당 %2 ms")
-                      .arg(service->analyzerDescription(), QString::number(service->status().analysisMs, 'f', 1));
+                + tr("분석: %1, 프레임당 %2 ms, 초당 %3회")
+                      .arg(vision.backend, QString::number(vision.msPerFrame, 'f', 1), QString::number(perSecond, 'f', 0));
+        // Why the detection models are not in use, or which providers they fell back from.
+        if (!vision.detail.isEmpty())
+            text += QLatin1Char('\n') + vision.detail;
+    }
     m_status->setText(text);
     m_status->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
     m_resumeButton->setVisible(input->aiPaused);

@@ -6,6 +6,8 @@
 #include "media/outputs/recorder.h"
 #include "render/renderengine.h"
 #include "ui/settings/statisticsrows.h"
+#include "vision/aicameramanager.h"
+#include "vision/visionservice.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -202,11 +204,58 @@ void StatisticsDialog::collectOutputRows(QList<QStringList> &encoderRows, QList<
     }
 }
 
-// This program has no AI vision worker: the tab says so and lists nothing.
 void StatisticsDialog::refreshVision()
 {
-    visionSummary->setText(tr("AI 비전이 이 실행에 없습니다."));
-    visionTable->setRowCount(0);
+    const vision::VisionService *service = vision::VisionService::instance();
+    if (!service) {
+        visionSummary->setText(tr("AI 비전이 이 실행에 없습니다."));
+        visionTable->setRowCount(0);
+        return;
+    }
+    const vision::VisionStatus status = service->status();
+    const auto decimal = [](double value, int decimals) { return QString::number(value, 'f', decimals); };
+    switch (service->state()) {
+    case vision::VisionService::Idle:
+        visionSummary->setText(tr("AI 비전: 분석하는 입력 없음"));
+        break;
+    case vision::VisionService::Starting:
+        visionSummary->setText(tr("AI 비전: 준비 중…"));
+        break;
+    case vision::VisionService::Ready:
+        visionSummary->setText(tr("AI 비전: %1 · CPU %2 % · %3 %4 % · 프레임당 %5 ms · 드롭 %6")
+                                   .arg(status.backend, decimal(status.cpuPercent, 1),
+                                        status.backend.startsWith(QLatin1String("CPU")) ? tr("분석 시간")
+                                                                                        : tr("GPU 사용 시간"),
+                                        decimal(status.busyPercent, 1), decimal(status.msPerFrame, 1))
+                                   .arg(status.dropped));
+        break;
+    case vision::VisionService::Unavailable:
+        visionSummary->setText(tr("AI 비전을 쓸 수 없습니다: %1").arg(status.error));
+        break;
+    default:
+        visionSummary->clear();
+        break;
+    }
+    static const char *const stateNames[] = {
+        QT_TR_NOOP("꺼짐"),          QT_TR_NOOP("준비하는 중"),  QT_TR_NOOP("런타임 없음"), QT_TR_NOOP("사람 찾는 중"),
+        QT_TR_NOOP("추적 중"),       QT_TR_NOOP("방송 중 고정"), QT_TR_NOOP("AI 일시정지"),
+    };
+    const vision::AiCameraManager *manager = vision::AiCameraManager::instance();
+    QList<QStringList> rows;
+    for (const vision::VisionInputStatus &entry : status.rows) {
+        const InputItem *input = engine ? engine->findInput(entry.key) : nullptr;
+        if (!input)
+            continue;
+        const vision::AiCameraStatus camera = manager ? manager->statusFor(entry.key) : vision::AiCameraStatus();
+        const bool named = camera.state >= 0 && camera.state < int(std::size(stateNames));
+        rows << QStringList{QStringLiteral("%1 %2").arg(engine->inputNumber(entry.key)).arg(input->title),
+                            named ? tr(stateNames[camera.state]) : QString(),
+                            camera.ptz ? QStringLiteral("PTZ") : tr("디지털"),
+                            QStringLiteral("%1 / %2").arg(decimal(entry.resultsPerSecond, 0), decimal(entry.rate, 0)),
+                            decimal(entry.avgInferenceMs, 1), QString::number(entry.dropped),
+                            QString::number(entry.subjects)};
+    }
+    fillStatisticsTable(visionTable, rows);
 }
 
 void StatisticsDialog::resetCounters()
