@@ -2,8 +2,8 @@
 // to the working picture, fitting and filling both model inputs, decoding both outputs, one
 // tracker step; goal p95 < 6 ms), and the vision service's submission pass on the GUI thread
 // with 16 registered inputs (goal p95 < 50 us) while a worker analyses.
-#include "benchstats.h"
 #include "benchload.h"
+#include "benchstats.h"
 #include "vision/analyzer.h"
 #include "vision/visionservice.h"
 
