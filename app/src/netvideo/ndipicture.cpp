@@ -32,7 +32,8 @@ inline quint32 premultiplied(quint32 pixel, int a)
     return quint32(a) << 24 | scale(pixel >> 16 & 0xFF) << 16 | scale(pixel >> 8 & 0xFF) << 8 | scale(pixel & 0xFF);
 }
 
-int defaultStride(quint32 code, int width)
+// The bytes of one row of the layout's first plane: the default stride and the least one allowed.
+int rowBytes(quint32 code, int width)
 {
     if (code == fourcc('U', 'Y', 'V', 'Y') || code == fourcc('U', 'Y', 'V', 'A'))
         return 2 * width;
@@ -73,18 +74,22 @@ QImage convertPlanar(const VideoFrame &f, int stride, const int *c, quint32 code
     const quint8 *second = chroma + qint64(chromaStride) * ((f.height + 1) / 2);
     const quint8 *uPlane = code == fourcc('Y', 'V', '1', '2') ? second : first;
     const quint8 *vPlane = code == fourcc('Y', 'V', '1', '2') ? first : second;
+    // An odd width's last chroma sample may lie past a chroma row as short as the stride allows:
+    // the one before it stands in, so that nothing past the planes is read.
+    const int lastPair = (chromaStride - 2) / 2;
+    const int lastColumn = chromaStride - 1;
     for (int i = 0; i < f.height; ++i) {
         const quint8 *yRow = yPlane + qint64(i) * stride;
         auto *dst = reinterpret_cast<quint32 *>(out.scanLine(i));
         for (int j = 0; j < f.width; ++j) {
             int U, V;
             if (nv12) {
-                const quint8 *uv = chroma + qint64(i / 2) * chromaStride + 2 * (j / 2);
+                const quint8 *uv = chroma + qint64(i / 2) * chromaStride + 2 * qMin(j / 2, lastPair);
                 U = uv[0];
                 V = uv[1];
             } else {
-                U = uPlane[qint64(i / 2) * chromaStride + j / 2];
-                V = vPlane[qint64(i / 2) * chromaStride + j / 2];
+                U = uPlane[qint64(i / 2) * chromaStride + qMin(j / 2, lastColumn)];
+                V = vPlane[qint64(i / 2) * chromaStride + qMin(j / 2, lastColumn)];
             }
             dst[j] = yuvPixel(yRow[j], U, V, c);
         }
@@ -104,7 +109,15 @@ QImage convertVideoFrame(const VideoFrame &f)
     if (!f.data || f.width < 1 || f.height < 1 || f.width > kMaxSide || f.height > kMaxSide)
         return {};
     const quint32 code = f.fourcc;
-    const int stride = f.lineStride > 0 ? f.lineStride : defaultStride(code, f.width);
+    const int least = rowBytes(code, f.width);
+    // A stride shorter than a row would read rows into each other and past the last plane.
+    if (f.lineStride > 0 && f.lineStride < least)
+        return {};
+    const int stride = f.lineStride > 0 ? f.lineStride : least;
+    if ((code == fourcc('I', '4', '2', '0') || code == fourcc('Y', 'V', '1', '2') || code == fourcc('N', 'V', '1', '2'))
+        && stride < 2)
+        return {}; // no room for a chroma sample in a row
+
     const int *c = f.height < 720 ? kBt601 : kBt709;
     QImage picture;
     if (code == fourcc('B', 'G', 'R', 'A'))
