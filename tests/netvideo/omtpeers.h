@@ -6,6 +6,7 @@
 #include "netvideo/omtreceiver.h"
 #include "netvideo/omtwire.h"
 
+#include <QHash>
 #include <QMutex>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -64,8 +65,10 @@ public:
                     const QByteArray bytes = peer->readAll();
                     reader->append(bytes.constData(), bytes.size());
                     kelm::omt::Frame frame;
-                    while (reader->next(frame))
+                    while (reader->next(frame)) {
                         received << kelm::omt::metadataText(frame.data);
+                        said[peer] << received.constLast();
+                    }
                 });
             }
         });
@@ -78,8 +81,18 @@ public:
             peer->write(bytes);
     }
 
+    // To the connections that sent the text, as a sender sends by subscription.
+    void sendToThoseWho(const QString &text, const QByteArray &bytes)
+    {
+        for (QTcpSocket *peer : std::as_const(peers)) {
+            if (said.value(peer).contains(text))
+                peer->write(bytes);
+        }
+    }
+
     QList<QTcpSocket *> peers;
     QStringList received;
+    QHash<QTcpSocket *, QStringList> said;
 
 private:
     QTcpServer m_server;

@@ -2,7 +2,9 @@
 
 #include "netvideo/omtdiscovery.h"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kelm;
@@ -125,6 +127,26 @@ private Q_SLOTS:
         for (int i = 0; i < 602; ++i)
             discovery.onServiceChanged(floodName(i), true);
         QCOMPARE(discovery.sources().size(), before);
+    }
+
+    // Without a DNS-SD daemon to talk to, the status says why in the words the OMT page shows.
+    void withoutTheDaemon()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const bool had = qEnvironmentVariableIsSet("DBUS_SYSTEM_BUS_ADDRESS");
+        const QByteArray old = qgetenv("DBUS_SYSTEM_BUS_ADDRESS");
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + QFile::encodeName(folder.path()) + "/none");
+        omt::OmtDiscovery &discovery = omt::OmtDiscovery::instance();
+        discovery.setBrowserFactory({});
+        discovery.acquire();
+        const QString status = discovery.status();
+        discovery.release();
+        if (had)
+            qputenv("DBUS_SYSTEM_BUS_ADDRESS", old);
+        else
+            qunsetenv("DBUS_SYSTEM_BUS_ADDRESS");
+        QVERIFY2(status.startsWith(QStringLiteral("DNS-SD: ")), qPrintable(status));
     }
 
 private:
