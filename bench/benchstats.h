@@ -1,6 +1,8 @@
 // Pins the process to one core and prints frame-time figures.
 #pragma once
 
+#include <QByteArray>
+#include <QFile>
 #include <QList>
 #include <algorithm>
 #include <cstdio>
@@ -24,6 +26,41 @@ inline double threadCpuMs()
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+struct CpuTimes
+{
+    qint64 total = 0;
+    qint64 steal = 0;
+};
+
+// The first line of /proc/stat: user nice system idle iowait irq softirq steal ...
+inline CpuTimes cpuTimes()
+{
+    QFile stat(QStringLiteral("/proc/stat"));
+    CpuTimes times;
+    if (!stat.open(QIODevice::ReadOnly))
+        return times;
+    const QList<QByteArray> fields = stat.readLine().simplified().split(' ');
+    for (qsizetype i = 1; i < fields.size() && i <= 8; ++i) {
+        times.total += fields.at(i).toLongLong();
+        if (i == 8)
+            times.steal = fields.at(i).toLongLong();
+    }
+    return times;
+}
+
+// The machine's share of time stolen by its host between two readings, in per cent.
+inline double stealPercent(const CpuTimes &before, const CpuTimes &after)
+{
+    return after.total > before.total ? 100.0 * double(after.steal - before.steal) / double(after.total - before.total)
+                                      : 0.0;
+}
+
+inline QByteArray loadAverage()
+{
+    QFile load(QStringLiteral("/proc/loadavg"));
+    return load.open(QIODevice::ReadOnly) ? load.readAll().trimmed() : QByteArray("unknown");
 }
 
 inline void print(const char *what, QList<double> ms, double goalMs)

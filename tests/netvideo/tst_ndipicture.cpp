@@ -22,6 +22,21 @@ qsizetype frameBytes(quint32 code, int width, int height, int stride)
     return qsizetype(stride) * height;
 }
 
+// One pixel by the YUV rule: fixed point scaled by 1024, BT.601 below 720 rows, BT.709 from 720.
+quint32 referencePixel(int Y, int U, int V, int height)
+{
+    static const int bt601[5] = {1192, 1634, -401, -832, 2066};
+    static const int bt709[5] = {1192, 1836, -218, -546, 2163};
+    const int *c = height < 720 ? bt601 : bt709;
+    const int y = (Y - 16) * c[0];
+    const int u = U - 128;
+    const int v = V - 128;
+    const int b = qBound(0, (y + u * c[4] + 512) >> 10, 255);
+    const int g = qBound(0, (y + u * c[2] + v * c[3] + 512) >> 10, 255);
+    const int r = qBound(0, (y + v * c[1] + 512) >> 10, 255);
+    return 0xFF000000u | quint32(r) << 16 | quint32(g) << 8 | quint32(b);
+}
+
 } // namespace
 
 class NdiPictureTest : public QObject
@@ -72,6 +87,52 @@ private Q_SLOTS:
         frame.lineStride = rowBytes - 1;
         frame.data = bytes.data();
         QVERIFY(ndi::convertVideoFrame(frame).isNull());
+    }
+
+    // Every pixel of noise, through the wide and the narrow paths of a row (37 pixels: groups of
+    // eight, pairs, the odd last pixel with neutral V), equals the rule worked out one at a time,
+    // extremes and clamping included.
+    void uyvyMatchesTheRule_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addRow("BT.601") << 3;
+        QTest::addRow("BT.709") << 720;
+    }
+    void uyvyMatchesTheRule()
+    {
+        QFETCH(int, height);
+        const int width = 37;
+        const int stride = 2 * width + 6;
+        std::vector<quint8> bytes(size_t(stride) * height);
+        quint32 seed = 12345;
+        for (quint8 &byte : bytes) {
+            seed = seed * 1664525u + 1013904223u;
+            byte = quint8(seed >> 24);
+        }
+        bytes[0] = 255, bytes[1] = 255, bytes[2] = 0, bytes[3] = 0; // past both ends of the range
+        ndi::VideoFrame frame;
+        frame.width = width;
+        frame.height = height;
+        frame.fourcc = ndi::fourcc('U', 'Y', 'V', 'Y');
+        frame.lineStride = stride;
+        frame.data = bytes.data();
+        const QImage picture = ndi::convertVideoFrame(frame);
+        QCOMPARE(picture.size(), QSize(width, height));
+        for (int i = 0; i < height; ++i) {
+            const quint8 *row = bytes.data() + size_t(i) * stride;
+            const auto *out = reinterpret_cast<const quint32 *>(picture.constScanLine(i));
+            for (int j = 0; j < width; ++j) {
+                const quint8 *group = row + 4 * (j / 2);
+                const int V = j == width - 1 ? 128 : group[2];
+                const quint32 expected = referencePixel(j % 2 ? group[3] : group[1], group[0], V, height);
+                if (out[j] != expected)
+                    QFAIL(qPrintable(QStringLiteral("row %1 pixel %2: %3 instead of %4")
+                                         .arg(i)
+                                         .arg(j)
+                                         .arg(out[j], 8, 16, QLatin1Char('0'))
+                                         .arg(expected, 8, 16, QLatin1Char('0'))));
+            }
+        }
     }
 
     // One pixel wide planar pictures have no room for chroma at the shortest stride.
