@@ -48,8 +48,12 @@ public:
     bool browse(const QString &serviceType, Callbacks callbacks, QString *error) override
     {
         stopBrowse();
-        m_type = serviceType.toUtf8();
-        m_callbacks = std::move(callbacks);
+        {
+            // The poll thread reads them in its callbacks.
+            Locker lock(m_poll);
+            m_type = serviceType.toUtf8();
+            m_callbacks = std::move(callbacks);
+        }
         return startBrowser(error);
     }
 

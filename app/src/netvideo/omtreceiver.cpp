@@ -2,6 +2,7 @@
 
 #include "netvideo/omtdiscovery.h"
 #include "netvideo/vmxcodec.h"
+#include "netvideo/workerthread.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -392,11 +393,8 @@ void OmtReceiver::start(const ReceiverOptions &options)
     }
     if (usesDiscovery())
         OmtDiscovery::instance().acquire();
-    m_thread = new QThread;
-    m_thread->setObjectName(QStringLiteral("OMT receiver"));
     m_worker = new ReceiverNet(*this);
-    m_worker->moveToThread(m_thread);
-    m_thread->start();
+    m_thread = netvideo::startWorkerThread(QStringLiteral("OMT receiver"), m_worker);
     QMetaObject::invokeMethod(m_worker, [worker = m_worker, options, tally = m_tally] { worker->configure(options, tally); },
                               Qt::QueuedConnection);
 }
@@ -405,13 +403,7 @@ void OmtReceiver::stop()
 {
     if (!m_thread)
         return;
-    QMetaObject::invokeMethod(m_worker, [worker = m_worker] { worker->shutDown(); }, Qt::BlockingQueuedConnection);
-    m_thread->quit();
-    m_thread->wait();
-    delete m_worker;
-    delete m_thread;
-    m_worker = nullptr;
-    m_thread = nullptr;
+    netvideo::endWorkerThread(m_thread, m_worker, [](ReceiverNet &worker) { worker.shutDown(); });
     if (usesDiscovery())
         OmtDiscovery::instance().release();
 }

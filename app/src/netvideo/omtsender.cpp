@@ -1,6 +1,7 @@
 #include "netvideo/omtsender.h"
 
 #include "netvideo/omtdiscovery.h"
+#include "netvideo/workerthread.h"
 
 #include <QHostInfo>
 #include <QTcpServer>
@@ -247,11 +248,8 @@ bool OmtSender::start(QString *error)
 {
     stop();
     m_startNs = senderClock().nsecsElapsed();
-    m_thread = new QThread;
-    m_thread->setObjectName(QStringLiteral("OMT sender"));
     m_worker = new SenderNet(*this);
-    m_worker->moveToThread(m_thread);
-    m_thread->start();
+    m_thread = netvideo::startWorkerThread(QStringLiteral("OMT sender"), m_worker);
     bool listening = false;
     int port = 0;
     QString reason;
@@ -291,13 +289,7 @@ void OmtSender::stop()
     if (!m_thread)
         return;
     m_running.store(false);
-    QMetaObject::invokeMethod(m_worker, [worker = m_worker] { worker->closeAll(); }, Qt::BlockingQueuedConnection);
-    m_thread->quit();
-    m_thread->wait();
-    delete m_worker;
-    delete m_thread;
-    m_worker = nullptr;
-    m_thread = nullptr;
+    netvideo::endWorkerThread(m_thread, m_worker, [](SenderNet &worker) { worker.closeAll(); });
     m_port = 0;
     m_connections.exchange(0);
     m_videoSubscribers.exchange(0);
