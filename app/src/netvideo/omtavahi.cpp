@@ -61,7 +61,7 @@ public:
     {
         if (m_type.isEmpty())
             return false;
-        stopBrowse();
+        endBrowser();
         QString ignored;
         return startBrowser(&ignored);
     }
@@ -73,18 +73,14 @@ public:
             startResolver(AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC, name.toUtf8().constData(), nullptr);
     }
 
+    // The client and its poll thread stay only while registrations need them.
     void stopBrowse() override
     {
-        Locker lock(m_poll);
-        // Resolvers first: a resolver's answer after its browser has gone has nobody to go to.
-        for (AvahiServiceResolver *resolver : std::as_const(m_resolvers))
-            avahi_service_resolver_free(resolver);
-        m_resolvers.clear();
-        if (m_browser)
-            avahi_service_browser_free(m_browser);
-        m_browser = nullptr;
-        m_seen.clear();
-        m_addresses.clear();
+        endBrowser();
+        if (m_registrations.empty() && m_poll) {
+            avahi_threaded_poll_stop(m_poll);
+            freeClient();
+        }
     }
 
     int registerService(const QString &name, const QString &serviceType, int port, const QMap<QString, QString> &txt,
@@ -119,12 +115,18 @@ public:
 
     void unregisterService(int handle) override
     {
-        Locker lock(m_poll);
-        const auto it = m_registrations.find(handle);
-        if (it == m_registrations.end())
-            return;
-        avahi_entry_group_free(it->second.group); // withdraws the service
-        m_registrations.erase(it);
+        {
+            Locker lock(m_poll);
+            const auto it = m_registrations.find(handle);
+            if (it == m_registrations.end())
+                return;
+            avahi_entry_group_free(it->second.group); // withdraws the service
+            m_registrations.erase(it);
+            if (m_browser || !m_registrations.empty())
+                return;
+        }
+        avahi_threaded_poll_stop(m_poll);
+        freeClient();
     }
 
 private:
@@ -133,6 +135,20 @@ private:
         AvahiEntryGroup *group = nullptr;
         RegisterDone done; // taken when the group settles
     };
+
+    void endBrowser()
+    {
+        Locker lock(m_poll);
+        // Resolvers first: a resolver's answer after its browser has gone has nobody to go to.
+        for (AvahiServiceResolver *resolver : std::as_const(m_resolvers))
+            avahi_service_resolver_free(resolver);
+        m_resolvers.clear();
+        if (m_browser)
+            avahi_service_browser_free(m_browser);
+        m_browser = nullptr;
+        m_seen.clear();
+        m_addresses.clear();
+    }
 
     // The poll lock when the poll thread runs; nothing when it does not (yet).
     class Locker

@@ -55,7 +55,11 @@ public:
     int audioSubscribers() const { return m_audioSubscribers.load(); }
     int previewSubscribers() const { return m_previewSubscribers.load(); }
     int highestQuality() const { return m_highestQuality.load(); }
-    Tally tally() const { return Tally{(m_tally.load() & 1) != 0, (m_tally.load() & 2) != 0}; }
+    Tally tally() const
+    {
+        const int bits = m_tally.load();
+        return Tally{(bits & 1) != 0, (bits & 2) != 0};
+    }
 
 Q_SIGNALS:
     void connectionsChanged(int count);
