@@ -8,7 +8,6 @@
 #include "livepen/livepencanvas.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QGuiApplication>
 #include <cmath>
 #include <cstdio>

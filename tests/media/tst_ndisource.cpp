@@ -349,6 +349,9 @@ private Q_SLOTS:
         converter.convert(three, 0, 2, 44100, out);
         converter.convert(three, 1, 0, 44100, out);
         converter.convert(three, 1, 2, 0, out);
+        // A rate outside 8000 to 192000 Hz would grow the block many times over: refused.
+        for (int rate : {1, 7999, 192001})
+            converter.convert(three, 1, 2, rate, out);
         QVERIFY(out.empty());
         // A change of rate starts again without the previous block's history: the first output
         // sample of the new rate is the block's own first sample, not one interpolated from 1.0.

@@ -10,7 +10,8 @@ constexpr int kOutputRate = 48000;
 
 void NdiAudioConverter::convert(const float *planes, int channels, int samples, int rate, std::vector<float> &out)
 {
-    if (!planes || channels < 1 || samples < 1 || rate < 1)
+    // A rate far outside real devices would make the resampled block many times its input.
+    if (!planes || channels < 1 || samples < 1 || rate < 8000 || rate > 192000)
         return;
     const float *left = planes;
     const float *right = channels > 1 ? planes + samples : planes;

@@ -70,6 +70,8 @@ public:
             });
         connect(&m_receiver, &omt::OmtReceiver::connectedChanged, this, &OmtSource::onConnectedChanged);
         connect(&m_receiver, &omt::OmtReceiver::statusChanged, this, &OmtSource::onStatusChanged);
+        connect(&m_receiver, &omt::OmtReceiver::senderTallyChanged, this, &OmtSource::onSenderTallyChanged);
+        connect(&m_receiver, &omt::OmtReceiver::senderInfoChanged, this, &OmtSource::onSenderInfoChanged);
         setStatusText(connectingText(m_displayName));
 
         omt::ReceiverOptions options;
@@ -138,7 +140,28 @@ private:
                qUtf8Printable(status));
     }
 
+    void onSenderTallyChanged(bool preview, bool program)
+    {
+        qCInfo(lcMedia, "OMT input %s: the sender's tally is preview %s, program %s",
+               key().toString(QUuid::WithoutBraces).toUtf8().constData(), preview ? "on" : "off",
+               program ? "on" : "off");
+    }
+
+    // Logged once per sender: the message comes again with every connection.
+    void onSenderInfoChanged()
+    {
+        const omt::SenderInfo info = m_receiver.senderInfo();
+        const QString text = info.productName + QLatin1Char('\n') + info.manufacturer + QLatin1Char('\n') + info.version;
+        if (text == m_senderInfoText)
+            return;
+        m_senderInfoText = text;
+        qCInfo(lcMedia, "OMT input %s: the sender is %s by %s, version %s",
+               key().toString(QUuid::WithoutBraces).toUtf8().constData(), qUtf8Printable(info.productName),
+               qUtf8Printable(info.manufacturer), qUtf8Printable(info.version));
+    }
+
     omt::OmtReceiver m_receiver;
+    QString m_senderInfoText;
     const QString m_address;
     const QString m_displayName;
     bool m_lowBandwidth;

@@ -58,16 +58,9 @@ QString websiteLinkHtml()
     return QStringLiteral("<a href=\"%1\">%2</a>").arg(websiteUrl(), websiteHost());
 }
 
-QString fourCcText(quint32 code)
+QString trademarkNotice()
 {
-    QString text;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const quint32 c = (code >> shift) & 0xFF;
-        if (c < 32 || c > 126)
-            return QStringLiteral("0x%1").arg(code, 8, 16, QLatin1Char('0'));
-        text += QLatin1Char(char(c));
-    }
-    return text;
+    return QStringLiteral("NDI® is a registered trademark of Vizrt NDI AB.");
 }
 
 } // namespace kelm::ndi

@@ -18,8 +18,7 @@ bool isIpv4Address(const QString &text);
 QString websiteHost();
 QString websiteUrl();
 QString websiteLinkHtml();
-// A pixel format code as its four characters, lowest byte first, when all are printable ASCII;
-// otherwise "0x" and eight hexadecimal digits.
-QString fourCcText(quint32 code);
+// The trademark line every page that names NDI shows.
+QString trademarkNotice();
 
 } // namespace kelm::ndi

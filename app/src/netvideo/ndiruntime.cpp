@@ -328,7 +328,7 @@ private:
         m_loadTried = true;
         QString path;
         for (const QString &candidate : std::as_const(m_candidates)) {
-            if (QFileInfo(candidate).isFile()) {
+            if (QFileInfo(candidate).isAbsolute() && QFileInfo(candidate).isFile()) {
                 path = QFileInfo(candidate).absoluteFilePath();
                 break;
             }

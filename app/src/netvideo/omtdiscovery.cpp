@@ -1,5 +1,6 @@
 #include "netvideo/omtdiscovery.h"
 
+#include "netvideo/netvideolog.h"
 #include "netvideo/omtwire.h"
 
 #include <QCoreApplication>
@@ -12,16 +13,13 @@ namespace {
 
 constexpr int kRefreshMs = 20000;
 constexpr qint64 kStaleMs = 180000;
+// Announcements beyond this many names are dropped, so that a flood from the network cannot grow
+// the list without bound.
+constexpr qsizetype kMaxSources = 512;
 
 void splitName(OmtSourceInfo &info)
 {
-    const qsizetype open = info.name.indexOf(QLatin1Char('('));
-    if (open >= 1 && info.name.contains(QLatin1Char(')'))) {
-        info.machineName = info.name.left(open).trimmed();
-        info.sourceName = info.name.mid(open + 1);
-        if (info.sourceName.endsWith(QLatin1Char(')')))
-            info.sourceName.chop(1);
-    } else {
+    if (!splitSourceName(info.name, &info.machineName, &info.sourceName)) {
         info.machineName = info.name;
         info.sourceName.clear();
     }
@@ -53,8 +51,19 @@ OmtDiscovery &OmtDiscovery::instance()
 
 OmtDiscovery::~OmtDiscovery()
 {
-    if (m_browser)
-        m_browser->stopBrowse();
+    if (!m_browser)
+        return;
+    m_browser->stopBrowse();
+    QList<int> handles;
+    {
+        QMutexLocker lock(&m_mutex);
+        for (const Published &entry : std::as_const(m_published)) {
+            if (entry.handle != 0)
+                handles << entry.handle;
+        }
+    }
+    for (int handle : std::as_const(handles))
+        m_browser->unregisterService(handle);
 }
 
 void OmtDiscovery::setBrowserFactory(std::function<std::unique_ptr<ServiceBrowser>(QString *)> factory)
@@ -72,16 +81,7 @@ void OmtDiscovery::acquire()
     }
     if (++m_users != 1)
         return;
-    if (!m_browserTried) {
-        m_browserTried = true;
-        QString reason;
-        m_browser = m_browserFactory ? m_browserFactory(&reason) : createServiceBrowser(&reason);
-        if (!m_browser) {
-            setStatus(reason);
-            return;
-        }
-    }
-    if (!m_browser)
+    if (!ensureBrowser())
         return;
     // The discovery lives until the process ends; the callbacks come on Avahi's thread.
     ServiceBrowser::Callbacks callbacks;
@@ -113,6 +113,18 @@ void OmtDiscovery::acquire()
     m_refreshTimer->start();
 }
 
+bool OmtDiscovery::ensureBrowser()
+{
+    if (!m_browserTried) {
+        m_browserTried = true;
+        QString reason;
+        m_browser = m_browserFactory ? m_browserFactory(&reason) : createServiceBrowser(&reason);
+        if (!m_browser)
+            setStatus(reason);
+    }
+    return m_browser != nullptr;
+}
+
 void OmtDiscovery::release()
 {
     if (QThread::currentThread() != thread()) {
@@ -132,15 +144,30 @@ void OmtDiscovery::release()
 QList<OmtSourceInfo> OmtDiscovery::sources() const
 {
     QMutexLocker lock(&m_mutex);
-    QList<OmtSourceInfo> list;
-    for (const Entry &entry : m_discovered)
-        list << entry.info;
-    return list;
+    QMap<QString, OmtSourceInfo> merged;
+    for (auto it = m_discovered.cbegin(); it != m_discovered.cend(); ++it)
+        merged.insert(it.key(), it->info);
+    for (const Published &entry : m_published) {
+        const QString key = entry.info.name.toLower();
+        const auto it = merged.find(key);
+        if (it == merged.end() || !usable(*it))
+            merged.insert(key, entry.info);
+        else
+            it->ownPublished = true;
+    }
+    return merged.values();
 }
 
 bool OmtDiscovery::find(const QString &name, OmtSourceInfo *source) const
 {
     QMutexLocker lock(&m_mutex);
+    for (const Published &entry : m_published) {
+        if (entry.info.name.compare(name, Qt::CaseInsensitive) == 0) {
+            if (source)
+                *source = entry.info;
+            return true;
+        }
+    }
     for (const Entry &entry : m_discovered) {
         if (entry.info.name.compare(name, Qt::CaseInsensitive) == 0 && usable(entry.info)) {
             if (source)
@@ -155,6 +182,48 @@ QString OmtDiscovery::status() const
 {
     QMutexLocker lock(&m_mutex);
     return m_status;
+}
+
+quint32 OmtDiscovery::publish(const OmtSourceInfo &source)
+{
+    Published entry{source, 0};
+    splitName(entry.info);
+    quint32 id;
+    {
+        QMutexLocker lock(&m_mutex);
+        id = ++m_lastPublishedId;
+        m_published.insert(id, entry);
+    }
+    if (ensureBrowser() && source.port != 0) {
+        const QString name = source.name;
+        const int handle = m_browser->registerService(
+            name, QStringLiteral("_omt._tcp"), source.port, source.txt,
+            [name](bool ok, const QString &message) {
+                if (!ok)
+                    qCWarning(lcOmt, "cannot publish %s: %s", qUtf8Printable(name), qUtf8Printable(message));
+            });
+        QMutexLocker lock(&m_mutex);
+        if (const auto it = m_published.find(id); it != m_published.end())
+            it->handle = handle;
+    }
+    Q_EMIT sourcesChanged();
+    return id;
+}
+
+void OmtDiscovery::unpublish(quint32 id)
+{
+    int handle = 0;
+    {
+        QMutexLocker lock(&m_mutex);
+        const auto it = m_published.find(id);
+        if (it == m_published.end())
+            return;
+        handle = it->handle;
+        m_published.erase(it);
+    }
+    if (m_browser && handle != 0)
+        m_browser->unregisterService(handle);
+    QMetaObject::invokeMethod(this, &OmtDiscovery::sourcesChanged, Qt::QueuedConnection);
 }
 
 void OmtDiscovery::registerDevice(const QString &key, const QStringList &addresses, quint16 port)
@@ -182,9 +251,14 @@ bool OmtDiscovery::lookupDevice(const QString &key, QStringList *addresses, quin
     return true;
 }
 
-OmtDiscovery::Entry &OmtDiscovery::entryFor(const QString &name)
+OmtDiscovery::Entry *OmtDiscovery::entryFor(const QString &name)
 {
-    return m_discovered[name.toLower()];
+    const QString key = name.toLower();
+    if (const auto it = m_discovered.find(key); it != m_discovered.end())
+        return &*it;
+    if (m_discovered.size() >= kMaxSources)
+        return nullptr;
+    return &m_discovered[key];
 }
 
 void OmtDiscovery::onServiceChanged(const QString &name, bool removed)
@@ -194,12 +268,11 @@ void OmtDiscovery::onServiceChanged(const QString &name, bool removed)
         QMutexLocker lock(&m_mutex);
         if (removed) {
             changed = m_discovered.remove(name.toLower()) > 0;
-        } else {
-            Entry &entry = entryFor(name);
-            changed = entry.info.name.isEmpty();
-            entry.info.name = name;
-            splitName(entry.info);
-            entry.lastSeenMs = QDateTime::currentMSecsSinceEpoch();
+        } else if (Entry *entry = entryFor(name)) {
+            changed = entry->info.name.isEmpty();
+            entry->info.name = name;
+            splitName(entry->info);
+            entry->lastSeenMs = QDateTime::currentMSecsSinceEpoch();
         }
     }
     if (changed)
@@ -212,7 +285,10 @@ void OmtDiscovery::onServiceResolved(const QString &name, const QString &hostTar
     bool changed = false;
     {
         QMutexLocker lock(&m_mutex);
-        Entry &entry = entryFor(name);
+        Entry *found = entryFor(name);
+        if (!found)
+            return;
+        Entry &entry = *found;
         const OmtSourceInfo old = entry.info;
         entry.info.name = name;
         splitName(entry.info);
@@ -250,6 +326,7 @@ void OmtDiscovery::refresh()
         for (const Entry &entry : std::as_const(m_discovered))
             names << entry.info.name;
     }
+    m_browser->refresh();
     for (const QString &name : std::as_const(names))
         m_browser->resolve(name);
     bool removed = false;

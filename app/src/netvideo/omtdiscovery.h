@@ -46,6 +46,19 @@ public:
     virtual bool browse(const QString &serviceType, Callbacks callbacks, QString *error) = 0;
     virtual void resolve(const QString &name) = 0;
     virtual void stopBrowse() = 0;
+    // Browses again with the last service type and callbacks, so that every present instance
+    // is announced anew; false when that did not start.
+    virtual bool refresh() { return false; }
+    // A handle above 0 when the registration started, else 0; done is called once, on any
+    // thread, when it is in place or has failed.
+    using RegisterDone = std::function<void(bool ok, const QString &message)>;
+    virtual int registerService(const QString &name, const QString &serviceType, int port,
+                                const QMap<QString, QString> &txt, RegisterDone done)
+    {
+        Q_UNUSED(name) Q_UNUSED(serviceType) Q_UNUSED(port) Q_UNUSED(txt) Q_UNUSED(done)
+        return 0;
+    }
+    virtual void unregisterService(int handle) { Q_UNUSED(handle) }
 };
 
 // The DNS-SD client of this system; null with the reason when none can be had.
@@ -62,10 +75,15 @@ public:
     void acquire();
     void release();
 
-    // By lower-case name.
+    // Announced sources merged with those this process publishes, by lower-case name.
     QList<OmtSourceInfo> sources() const;
-    // A source of that name (ignoring case) with a port and an address or host.
+    // A published source of that name (ignoring case), else an announced one with a port and an
+    // address or host.
     bool find(const QString &name, OmtSourceInfo *source) const;
+    // This process's own source under its name and port, registered at DNS-SD when it can be;
+    // the id for unpublish (above 0). Main thread.
+    quint32 publish(const OmtSourceInfo &source);
+    void unpublish(quint32 id);
     QString status() const;
 
     // Device keys compare exactly.
@@ -91,6 +109,11 @@ private:
         OmtSourceInfo info;
         qint64 lastSeenMs = 0;
     };
+    struct Published
+    {
+        OmtSourceInfo info;
+        int handle = 0; // the browser's registration, 0 for none
+    };
     struct Device
     {
         QStringList addresses;
@@ -100,10 +123,14 @@ private:
     OmtDiscovery() = default;
     void setStatus(const QString &text);
     void refresh();
-    Entry &entryFor(const QString &name);
+    // Null when the name is new and the list is full.
+    Entry *entryFor(const QString &name);
+    bool ensureBrowser();
 
     mutable QMutex m_mutex;
     QMap<QString, Entry> m_discovered; // by lower-case name
+    QMap<quint32, Published> m_published;
+    quint32 m_lastPublishedId = 0;
     QMap<QString, Device> m_devices;
     QString m_status;
     bool m_browsing = false;

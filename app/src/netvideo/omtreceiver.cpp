@@ -2,12 +2,14 @@
 
 #include "netvideo/omtdiscovery.h"
 #include "netvideo/vmxcodec.h"
+#include "netvideo/workerthread.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
+#include <utility>
 #include <vector>
 
 namespace kelm::omt {
@@ -216,6 +218,8 @@ private:
                 hasPending = true;
             } else if (frame.type == FrameType::Audio) {
                 deliverAudio(frame);
+            } else {
+                takeMetadata(metadataText(frame.data));
             }
         }
         if (!reader.error().isEmpty()) {
@@ -231,9 +235,31 @@ private:
             deliverVideo(pending);
     }
 
+    void takeMetadata(const QString &text)
+    {
+        if (Tally tally; parseTally(text, &tally)) {
+            const int packed = packTally(tally);
+            int old;
+            {
+                QMutexLocker lock(&m_receiver.m_mutex);
+                old = std::exchange(m_receiver.m_senderTally, packed);
+            }
+            if (old != packed)
+                Q_EMIT m_receiver.senderTallyChanged(tally.preview, tally.program);
+        } else if (SenderInfo info; parseSenderInfo(text, &info)) {
+            {
+                QMutexLocker lock(&m_receiver.m_mutex);
+                m_receiver.m_senderInfo = info;
+            }
+            Q_EMIT m_receiver.senderInfoChanged();
+        }
+    }
+
+    // A rate outside what the sound path can convert is refused before the planes are sized.
     void deliverAudio(const Frame &frame)
     {
-        if (frame.audio.codec != kCodecFpa1
+        if (frame.audio.codec != kCodecFpa1 || frame.audio.sampleRate < kMinSampleRate
+            || frame.audio.sampleRate > kMaxSampleRate
             || !extractPlanarAudio(frame.data, frame.audio.channels, frame.audio.samplesPerChannel,
                                    frame.audio.activeChannels, m_planes))
             return;
@@ -248,15 +274,23 @@ private:
 
     void deliverVideo(const Frame &frame)
     {
+        QElapsedTimer clock;
+        clock.start();
         const QImage picture = frame.video.codec == kCodecVmx1 ? m_decoder.decode(frame.data, frame.video) : QImage();
+        const double decodeMs = double(clock.nsecsElapsed()) / 1000000.0;
         {
             QMutexLocker lock(&m_receiver.m_mutex);
+            ReceiverStats &stats = m_receiver.m_stats;
             if (picture.isNull()) {
-                ++m_receiver.m_stats.undecodableVideoFrames;
+                ++stats.undecodableVideoFrames;
             } else {
-                ++m_receiver.m_stats.videoFrames;
-                m_receiver.m_stats.width = frame.video.width;
-                m_receiver.m_stats.height = frame.video.height;
+                ++stats.videoFrames;
+                stats.decodeMs = decodeMs;
+                stats.width = frame.video.width;
+                stats.height = frame.video.height;
+                stats.frameRateN = frame.video.frameRateN;
+                stats.frameRateD = frame.video.frameRateD;
+                stats.hasAlpha = (frame.video.flags & 2) != 0;
             }
         }
         if (!picture.isNull() && m_receiver.m_videoHandler)
@@ -352,16 +386,15 @@ void OmtReceiver::start(const ReceiverOptions &options)
     {
         QMutexLocker lock(&m_mutex);
         m_stats = ReceiverStats{};
+        m_senderInfo = SenderInfo{};
+        m_senderTally = 0;
         m_connectionAddress.clear();
         m_codec = CodecStatus{true, {}, {}, {}};
     }
     if (usesDiscovery())
         OmtDiscovery::instance().acquire();
-    m_thread = new QThread;
-    m_thread->setObjectName(QStringLiteral("OMT receiver"));
     m_worker = new ReceiverNet(*this);
-    m_worker->moveToThread(m_thread);
-    m_thread->start();
+    m_thread = netvideo::startWorkerThread(QStringLiteral("OMT receiver"), m_worker);
     QMetaObject::invokeMethod(m_worker, [worker = m_worker, options, tally = m_tally] { worker->configure(options, tally); },
                               Qt::QueuedConnection);
 }
@@ -370,13 +403,7 @@ void OmtReceiver::stop()
 {
     if (!m_thread)
         return;
-    QMetaObject::invokeMethod(m_worker, [worker = m_worker] { worker->shutDown(); }, Qt::BlockingQueuedConnection);
-    m_thread->quit();
-    m_thread->wait();
-    delete m_worker;
-    delete m_thread;
-    m_worker = nullptr;
-    m_thread = nullptr;
+    netvideo::endWorkerThread(m_thread, m_worker, [](ReceiverNet &worker) { worker.shutDown(); });
     if (usesDiscovery())
         OmtDiscovery::instance().release();
 }
@@ -414,6 +441,18 @@ ReceiverStats OmtReceiver::statistics() const
 {
     QMutexLocker lock(&m_mutex);
     return m_stats;
+}
+
+SenderInfo OmtReceiver::senderInfo() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_senderInfo;
+}
+
+Tally OmtReceiver::senderTally() const
+{
+    QMutexLocker lock(&m_mutex);
+    return unpackTally(m_senderTally);
 }
 
 CodecStatus OmtReceiver::videoCodec() const

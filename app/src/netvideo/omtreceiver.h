@@ -40,8 +40,13 @@ struct ReceiverStats
     quint64 undecodableVideoFrames = 0;
     quint64 bytesReceived = 0;
     quint64 connects = 0;
+    double decodeMs = 0; // of the last decoded picture
+    // Of the last decoded picture.
     int width = 0;
     int height = 0;
+    int frameRateN = 0;
+    int frameRateD = 1;
+    bool hasAlpha = false;
 };
 
 class OmtReceiver : public QObject
@@ -73,6 +78,9 @@ public:
     // "host:port" of the connected sender; empty before the first connection.
     QString senderText() const;
     ReceiverStats statistics() const;
+    // What the sender said of itself and its last tally; empty and off after each start.
+    SenderInfo senderInfo() const;
+    Tally senderTally() const;
     bool isConnected() const { return m_connected.load(); }
     // Whether pictures can be decoded: checked on the worker before its first connection, so it
     // is settled by the time connectedChanged(true) arrives; ready when video is not wanted.
@@ -81,6 +89,10 @@ public:
 Q_SIGNALS:
     void connectedChanged(bool connected);
     void statusChanged(const QString &status);
+    // Only when a lamp changed.
+    void senderTallyChanged(bool preview, bool program);
+    // For every OMTInfo message, changed or not.
+    void senderInfoChanged();
 
 private:
     friend class ReceiverNet;
@@ -96,6 +108,8 @@ private:
     mutable QMutex m_mutex;
     QString m_connectionAddress;
     ReceiverStats m_stats;
+    SenderInfo m_senderInfo;
+    int m_senderTally = 0; // packed
     CodecStatus m_codec{true, {}, {}, {}};
 };
 

@@ -2,6 +2,8 @@
 
 #include <QHostInfo>
 #include <QUrl>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 #include <cstring>
 
 namespace kelm::omt {
@@ -199,6 +201,54 @@ bool parseOmtUrl(const QString &text, QString *host, quint16 *port)
     return true;
 }
 
+bool splitSourceName(const QString &name, QString *machine, QString *source)
+{
+    const qsizetype open = name.indexOf(QLatin1Char('('));
+    if (open < 1 || !name.contains(QLatin1Char(')')))
+        return false;
+    QString rest = name.mid(open + 1);
+    if (rest.endsWith(QLatin1Char(')')))
+        rest.chop(1);
+    if (machine)
+        *machine = name.left(open).trimmed();
+    if (source)
+        *source = rest;
+    return true;
+}
+
+bool parseSenderInfo(const QString &text, SenderInfo *info)
+{
+    if (!text.startsWith(QLatin1String("<OMTInfo")))
+        return false;
+    QXmlStreamReader xml(text);
+    while (xml.readNextStartElement()) {
+        if (xml.name() != QLatin1String("OMTInfo")) {
+            xml.skipCurrentElement();
+            continue;
+        }
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (info) {
+            info->productName = attributes.value(QLatin1String("ProductName")).toString();
+            info->manufacturer = attributes.value(QLatin1String("Manufacturer")).toString();
+            info->version = attributes.value(QLatin1String("Version")).toString();
+        }
+        return true;
+    }
+    return false;
+}
+
+QString senderInfoXml(const SenderInfo &info)
+{
+    QString text;
+    QXmlStreamWriter xml(&text);
+    xml.writeStartElement(QStringLiteral("OMTInfo"));
+    xml.writeAttribute(QStringLiteral("ProductName"), info.productName);
+    xml.writeAttribute(QStringLiteral("Manufacturer"), info.manufacturer);
+    xml.writeAttribute(QStringLiteral("Version"), info.version);
+    xml.writeEndElement();
+    return text;
+}
+
 QString localMachineName()
 {
     QString name = QHostInfo::localHostName();
@@ -211,7 +261,8 @@ QString localMachineName()
 bool extractPlanarAudio(const QByteArray &payload, int channels, int samplesPerChannel, quint32 activeChannels,
                         std::vector<float> &planes)
 {
-    if (channels < 1 || samplesPerChannel < 1 || channels > 32)
+    if (channels < 1 || samplesPerChannel < 1 || channels > 32
+        || qint64(channels) * samplesPerChannel * 4 > kMaxDataLength)
         return false;
     planes.assign(size_t(channels) * samplesPerChannel, 0.0f);
     const qint64 planeBytes = qint64(samplesPerChannel) * 4;

@@ -14,6 +14,9 @@ enum class FrameType { Metadata = 1, Video = 2, Audio = 4 };
 inline constexpr quint32 kCodecVmx1 = 0x31584D56; // "VMX1"
 inline constexpr quint32 kCodecFpa1 = 0x31415046; // "FPA1": planar 32-bit float
 inline constexpr int kMaxDataLength = 10485760;  // 10 MiB
+// Sound frames outside these rates are dropped before any buffer is sized for them.
+inline constexpr int kMinSampleRate = 8000;
+inline constexpr int kMaxSampleRate = 192000;
 
 struct VideoHeader
 {
@@ -88,6 +91,18 @@ inline Tally unpackTally(int packed)
     return Tally{(packed & 0xFF) != 0, (packed >> 8 & 0xFF) != 0};
 }
 
+// Who sends: the three attributes of the sender's OMTInfo message.
+struct SenderInfo
+{
+    QString productName;
+    QString manufacturer;
+    QString version;
+};
+// False unless the text starts with "<OMTInfo" and holds an OMTInfo element at its top level.
+bool parseSenderInfo(const QString &text, SenderInfo *info);
+// The OMTInfo message this system sends as a sender.
+QString senderInfoXml(const SenderInfo &info);
+
 // "Default" 0, "Low" 1, "Medium" 50, "High" 100; any other number is "Default".
 QString qualityName(int quality);
 // The names ignoring case; fallback for any other text.
@@ -96,10 +111,14 @@ QString qualityXml(int quality);
 
 // omt://host:port; host and port are written only on success.
 bool parseOmtUrl(const QString &text, QString *host, quint16 *port);
+// "MACHINE (Source)": the machine part trimmed, the source part without its final ")"; nothing
+// is written when the name has not that form.
+bool splitSourceName(const QString &name, QString *machine, QString *source);
 // This computer's host name up to its first dot, in capitals; "VASK" when empty.
 QString localMachineName();
 
 // The active planes of an FPA1 payload into channels x samples floats (inactive ones silent).
+// Refused before anything is sized when the planes would exceed the frame cap of kMaxDataLength.
 bool extractPlanarAudio(const QByteArray &payload, int channels, int samplesPerChannel, quint32 activeChannels,
                         std::vector<float> &planes);
 

@@ -28,6 +28,7 @@ struct VmxLibrary
     int (*decodeBgrx)(void *, unsigned char *, int) = nullptr;
     int (*decodePreviewBgra)(void *, unsigned char *, int) = nullptr;
     int (*decodePreviewBgrx)(void *, unsigned char *, int) = nullptr;
+    VmxSize (*previewSize)(void *) = nullptr;
     CodecStatus status;
     QLibrary library; // stays loaded: decoders may still hold instances made by it
 };
@@ -61,7 +62,7 @@ std::shared_ptr<const VmxLibrary> loadLibrary(const QStringList &folders)
     vmx->status.folders = folders;
     QString path;
     for (const QString &candidate : platform::libraryCandidates(libraryName(), folders)) {
-        if (QFileInfo(candidate).isFile()) {
+        if (QFileInfo(candidate).isAbsolute() && QFileInfo(candidate).isFile()) {
             path = QFileInfo(candidate).absoluteFilePath();
             break;
         }
@@ -91,6 +92,7 @@ std::shared_ptr<const VmxLibrary> loadLibrary(const QStringList &folders)
     bind(vmx->decodeBgrx, "VMX_DecodeBGRX");
     bind(vmx->decodePreviewBgra, "VMX_DecodePreviewBGRA");
     bind(vmx->decodePreviewBgrx, "VMX_DecodePreviewBGRX");
+    bind(vmx->previewSize, "VMX_GetPreviewSize");
     if (!missing.isEmpty()) {
         vmx->create = nullptr;
         vmx->status.error = native + QStringLiteral(": no ") + missing;
@@ -161,9 +163,14 @@ QImage VmxDecoder::decode(const QByteArray &payload, const VideoHeader &header)
         return {};
     const bool preview = header.flags & 8;
     const bool alpha = header.flags & 2;
-    // The preview picture is an eighth of the width and of the height.
-    const QSize size = preview ? QSize(qMax(header.width / 8, 1), qMax(header.height / 8, 1))
-                               : QSize(header.width, header.height);
+    // The codec writes its own preview size, which may be rounded up from an eighth.
+    QSize size(header.width, header.height);
+    if (preview) {
+        const VmxSize reduced = vmx.previewSize(m_instance);
+        if (reduced.width < 1 || reduced.height < 1 || reduced.width > header.width || reduced.height > header.height)
+            return {};
+        size = QSize(reduced.width, reduced.height);
+    }
     QImage picture(size, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     const auto decodeInto = preview ? (alpha ? vmx.decodePreviewBgra : vmx.decodePreviewBgrx)
                                     : (alpha ? vmx.decodeBgra : vmx.decodeBgrx);

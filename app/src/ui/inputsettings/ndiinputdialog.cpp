@@ -5,6 +5,7 @@
 #include "media/ndisource.h"
 #include "netvideo/ndidiscovery.h"
 #include "netvideo/ndinames.h"
+#include "netvideo/ndipicture.h"
 #include "netvideo/ndireceiver.h"
 #include "ui/callenginefunction.h"
 #include "ui/enginewatch.h"
@@ -69,7 +70,7 @@ QStringList detailLines(const ndi::InputStatus &status)
         const double rate = stats.frameRateD < 1 ? 0.0 : double(stats.frameRateN) / stats.frameRateD;
         lines << dialogText(QT_TRANSLATE_NOOP("kelm::ui::NdiInputDialog", "영상: %1x%2, %3 fps (받는 중 %4 fps), %5"))
                      .arg(QString::number(stats.width), QString::number(stats.height), QString::number(rate, 'f', 2),
-                          QString::number(stats.receiveFps, 'f', 1), ndi::fourCcText(stats.fourcc));
+                          QString::number(stats.receiveFps, 'f', 1), ndi::fourccText(stats.fourcc));
         lines << dialogText(QT_TRANSLATE_NOOP("kelm::ui::NdiInputDialog", "받은 프레임 %1, 건너뜀 %2, 놓침 %3"))
                      .arg(QString::number(stats.videoFrames), QString::number(stats.skippedVideoFrames),
                           QString::number(stats.droppedVideoFrames));

@@ -97,7 +97,7 @@ AboutSettingsPage::AboutSettingsPage(QWidget *parent)
     statement->setWordWrap(true);
     column->addWidget(statement);
     if (openSourceComponents().constLast().name == QLatin1String("NDI®")) {
-        auto *ndiLine = new QLabel(QStringLiteral("NDI® is a registered trademark of Vizrt NDI AB. ") + ndi::websiteLinkHtml(),
+        auto *ndiLine = new QLabel(ndi::trademarkNotice() + QLatin1Char(' ') + ndi::websiteLinkHtml(),
                                    body);
         ndiLine->setObjectName(QStringLiteral("ndiTrademark"));
         ndiLine->setTextFormat(Qt::RichText);

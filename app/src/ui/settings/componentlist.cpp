@@ -1,6 +1,7 @@
 #include "ui/settings/componentlist.h"
 
 #include "netvideo/ndibackend.h"
+#include "netvideo/ndinames.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -78,7 +79,7 @@ QList<OpenSourceComponent> openSourceComponents()
                     "NDI SDK 라이선스: ")
                 .arg(ndi::runtime::runtimeLibraryName())
             + QStringLiteral("https://ndi.video/sdk-license/, https://ndi.video/\n")
-            + QStringLiteral("NDI® is a registered trademark of Vizrt NDI AB.");
+            + ndi::trademarkNotice();
         list << ndiRow;
     }
     return list;
