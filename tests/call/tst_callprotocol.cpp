@@ -350,6 +350,8 @@ private Q_SLOTS:
         QCOMPARE(call::sharedVideoBufferSize(1920, 1080, 3), qint64(12) * 1920 * 1080 + 112);
         QCOMPARE(call::sharedVideoBufferSize3(1280, 720), qint64(12) * 1280 * 720 + 112);
         QCOMPARE(call::sharedVideoBufferSize(4096, 4096, 1), qint64(64 + 16) + qint64(4096) * 4096 * 4);
+        QCOMPARE(call::videoSlotOffset(1280, 720, 0), qint64(64));
+        QCOMPARE(call::videoSlotOffset(1280, 720, 2), qint64(64) + 2 * (16 + qint64(1280) * 720 * 4));
     }
 
     void pcmBlocks_data()

@@ -158,7 +158,7 @@ QString callField(const InputItem &input, const QString &field)
 {
     const InputCallSettings &c = input.call;
     const QHash<QString, QString> fields{
-        {QStringLiteral("mode"), QString::number(c.mode)},
+        {QStringLiteral("mode"), QString::number(c.connectMode ? 1 : 0)},
         {QStringLiteral("videoSource"), c.videoSource},
         {QStringLiteral("audioSource"), c.audioSource},
         {QStringLiteral("bandwidth"), c.bandwidth},

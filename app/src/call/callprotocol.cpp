@@ -335,9 +335,14 @@ bool readStampTime(const QImage &frame, quint64 *value)
     return true;
 }
 
+qint64 videoSlotOffset(int maxWidth, int maxHeight, int slot)
+{
+    return 64 + qint64(slot) * (16 + qint64(maxWidth) * maxHeight * 4);
+}
+
 qint64 sharedVideoBufferSize(int width, int height, int slotCount)
 {
-    return 64 + qint64(slotCount) * (16 + qint64(width) * height * 4);
+    return videoSlotOffset(width, height, slotCount);
 }
 
 qint64 sharedVideoBufferSize3(int width, int height)

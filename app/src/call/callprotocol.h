@@ -63,6 +63,9 @@ void stampTime(QImage &frame, qint64 msSinceEpoch);
 // The 40-bit time of a barcode whose check byte matches and whose value is not 0.
 bool readStampTime(const QImage &frame, quint64 *value);
 
+// A 64-byte header, then slots of a 16-byte header and width x height x 4 bytes each: where a
+// slot starts, and the size of a buffer of slotCount slots.
+qint64 videoSlotOffset(int maxWidth, int maxHeight, int slot);
 qint64 sharedVideoBufferSize(int width, int height, int slotCount);
 qint64 sharedVideoBufferSize3(int width, int height);
 
