@@ -234,6 +234,8 @@ private Q_SLOTS:
             << QByteArray(R"([{"credentialType":"password","urls":["stun:a"]}])");
         QTest::addRow("TURN over TLS only") << QByteArray(R"([{"urls":["turns:b:443"],"username":"u","credential":"c"}])")
                                             << QByteArray("[]");
+        QTest::addRow("entry without addresses") << QByteArray(R"([{"username":"u"},{"urls":[5,"stun:z"]}])")
+                                                 << QByteArray(R"([{"urls":["stun:z"]}])");
         QTest::addRow("several entries") << QByteArray(R"([{"urls":"turn:x"},{"urls":["stun:y"]}])")
                                          << QByteArray(R"([{"urls":["stun:y"]}])");
     }

@@ -227,7 +227,7 @@ QJsonArray withoutTurnServers(const QJsonArray &iceServers)
         const QJsonArray addresses = urls.isArray() ? urls.toArray() : QJsonArray{urls};
         QJsonArray kept;
         for (const QJsonValue &address : addresses) {
-            if (!address.toString().startsWith(QLatin1String("turn"), Qt::CaseInsensitive))
+            if (address.isString() && !address.toString().startsWith(QLatin1String("turn"), Qt::CaseInsensitive))
                 kept.append(address);
         }
         if (kept.isEmpty())
