@@ -126,8 +126,9 @@ private Q_SLOTS:
         call.call.remote = hostile;
         call.call.remoteDevice = hostile;
         call.call.remoteDeviceName = hostile;
-        call.call.status.state = 3;
-        call.call.status.guestName = hostile;
+        call.call.runtime.state = 3;
+        call.call.runtime.guestName = hostile;
+        call.call.runtime.videoStats = hostile;
         InputItem &graphic = addStateInput(engine, InputKind::Graphic, hostile);
         graphic.graphicStyle = hostile;
         graphic.graphicPalette = hostile;
@@ -262,17 +263,17 @@ private Q_SLOTS:
            << QStringList{};
         QTest::addRow("waiting hosted call") << StateSetup([](Engine &e) {
             InputItem &in = addStateInput(e, InputKind::VideoCall);
-            in.call.status.state = 1;
-            in.call.status.guestName = QStringLiteral("Ann");
+            in.call.runtime.state = 1;
+            in.call.runtime.guestName = QStringLiteral("Ann");
         }) << QStringList{"loop=\"False\" callConnected=\"False\" callVideoSource=\"Output1\" callAudioSource=\"Master\" "
                           "callBandwidth=\"Default\" callState=\"Waiting\" callGuest=\"\" joinCode=\"\">"}
            << QStringList{"callVideo=", "callQuality", "remoteRoute", "joinCodeExpires", "remoteSource"};
         QTest::addRow("connected call in connect mode") << StateSetup([](Engine &e) {
             InputItem &in = addStateInput(e, InputKind::VideoCall);
-            in.call.mode = 1;
-            in.call.status.state = 3;
-            in.call.status.quality = 2;
-            in.call.status.guestName = QStringLiteral("Ann");
+            in.call.connectMode = true;
+            in.call.runtime.state = 3;
+            in.call.runtime.health = 2;
+            in.call.runtime.guestName = QStringLiteral("Ann");
         }) << QStringList{"callState=\"Connected\" callGuest=\"Ann\" callVideo=\"\" callAudio=\"\" callQuality=\"Amber\">"}
            << QStringList{"joinCode"};
         QTest::addRow("remote device returning an input") << StateSetup([fixed](Engine &e) {

@@ -1,6 +1,7 @@
 #include "common/testmain.h"
 #include "common/settingssandbox.h"
 
+#include "app/settingssecrets.h"
 #include "app/startup.h"
 #include "core/settings.h"
 #include "core/settingskeys.h"
@@ -176,6 +177,10 @@ private Q_SLOTS:
         Settings fromText = Settings::readFrom(QSettings(copy, QSettings::IniFormat));
         QCOMPARE(fromText.apiPassword, QString()); // the store has no secret
         fromText.apiPassword = s.apiPassword;
+        // Nor a TURN login: the username is in the secret store too.
+        QCOMPARE(fromText.callIceServers, kelm::detail::iceServersWithoutCredentials(s.callIceServers));
+        QVERIFY(!fromText.callIceServers.contains("username"));
+        fromText.callIceServers = s.callIceServers;
         QVERIFY(fromText == s);
         QVERIFY(Settings::load() == s);
     }
@@ -413,6 +418,24 @@ private Q_SLOTS:
         const Settings loaded = Settings::load();
         QVERIFY(loaded == s);
         QCOMPARE(loaded.callIceServers, s.callIceServers);
+    }
+
+    // A TURN login goes whole into the secret store; the stored list names where it is, and an
+    // older secret that kept the credential alone still fills it in.
+    void iceLoginsStayInTheSecretStore()
+    {
+        SettingsSandbox sandbox;
+        Settings s;
+        s.callIceServers = R"([{"urls":"stun:127.0.0.1"},{"credential":"SECRET-turn","urls":["turn:127.0.0.1"],"username":"SECRET-user"}])";
+        QVERIFY(s.save());
+        QCOMPARE(sandbox.filesContaining("SECRET-"), QStringList());
+        QVERIFY(SettingsSandbox::readText(sandbox.nativeStorePath()).contains("call-ice-credentials/1"));
+        QCOMPARE(Settings::load().callIceServers, s.callIceServers);
+
+        const QString stored = kelm::detail::iceServersWithoutCredentials(s.callIceServers);
+        QVERIFY(!stored.contains("SECRET-"));
+        QCOMPARE(kelm::detail::withIceCredentials(stored, R"(["","SECRET-turn"])"),
+                 QStringLiteral(R"([{"urls":"stun:127.0.0.1"},{"credential":"SECRET-turn","urls":["turn:127.0.0.1"]}])"));
     }
 
     void subsetSaves()

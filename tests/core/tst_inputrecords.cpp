@@ -149,14 +149,16 @@ private Q_SLOTS:
     {
         defaultColumns();
         const InputCallSettings call;
-        defaultRow("mode", call::callModeName(call.mode), QStringLiteral("Host"));
+        defaultRow("mode", call::callModeName(call.connectMode), QStringLiteral("Host"));
         defaultRow("videoSource", call.videoSource, QStringLiteral("Output1"));
         defaultRow("audioSource", call.audioSource, QStringLiteral("Master"));
         defaultRow("bandwidth", call.bandwidth, QStringLiteral("Default"));
         defaultRow("network", call.network, QStringLiteral("Auto"));
         defaultRow("remoteAudio", call.remoteAudio, true);
-        defaultRow("status state", call.status.state, 0);
-        defaultRow("status slot", call.status.slot, -1);
+        defaultRow("runtime state", call.runtime.state, 0);
+        defaultRow("runtime health", call.runtime.health, 0);
+        defaultRow("runtime rttMs", call.runtime.rttMs, -1);
+        defaultRow("runtime joinCodeExpiry", call.runtime.joinCodeExpiry, qint64(0));
     }
     void callDefaults() { compareDefaultRow(); }
 

@@ -1,5 +1,6 @@
 // An AddInput description as the API hands it over, on a fresh engine each time so that a
 // finding replays alone.
+#include "call/callmodule.h"
 #include "core/engine.h"
 #include "fuzz/fuzzsupport.h"
 
@@ -7,6 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     vaskfuzz::setUp();
     const std::unique_ptr<kelm::Engine> engine = vaskfuzz::makeEngine();
+    engine->addModule(std::make_unique<kelm::call::CallModule>(*engine));
     engine->addInputFromDescription(QString::fromUtf8(vaskfuzz::bytesOf(data, size)), true);
     return 0;
 }

@@ -3,7 +3,6 @@
 #include "presetfixtures.h"
 #include "call/callvocabulary.h"
 #include "preset/presetfiles.h"
-#include "call/callnames.h"
 #include "core/engine.h"
 #include "news/inputnewsjson.h"
 #include "call/callelement.h"
@@ -55,7 +54,7 @@ preset::PresetDocument callDocument()
     host.call.remoteBandwidth = 3000;
     host.call.autoTitle = QStringLiteral("old automatic title"); // renamed by the operator
     InputItem join = callInput(2, QStringLiteral("Studio B"));
-    join.call.mode = 1;
+    join.call.connectMode = true;
     join.call.connectAddress = QStringLiteral("127.0.0.1:7000");
     join.call.connectName = QStringLiteral("Main <desk> & \"co\"");
     join.call.password = QStringLiteral("JoinPass99");
@@ -159,7 +158,7 @@ QString callField(const InputItem &input, const QString &field)
 {
     const InputCallSettings &c = input.call;
     const QHash<QString, QString> fields{
-        {QStringLiteral("mode"), QString::number(c.mode)},
+        {QStringLiteral("mode"), QString::number(c.connectMode ? 1 : 0)},
         {QStringLiteral("videoSource"), c.videoSource},
         {QStringLiteral("audioSource"), c.audioSource},
         {QStringLiteral("bandwidth"), c.bandwidth},
@@ -370,7 +369,7 @@ private Q_SLOTS:
             InputItem want = expected.inputs.at(i);
             want.call.password.clear(); // never in the file
             if (want.type == kCallKind && want.title == want.call.autoTitle) {
-                want.title = call::genericCallTitle(want.call);
+                want.title = call::callBaseTitle(want.call);
                 want.call.autoTitle = want.title;
             }
             const InputItem &got = read.inputs.at(i);
@@ -418,7 +417,7 @@ private Q_SLOTS:
         preset::PresetDocument document;
         document.productionId = fixedKey(50);
         InputItem join = callInput(1, QStringLiteral("join"));
-        join.call.mode = 1;
+        join.call.connectMode = true;
         join.call.connectAddress = QStringLiteral("127.0.0.1:7000");
         join.call.password = QStringLiteral("JoinPass99");
         document.inputs << join;

@@ -1,7 +1,7 @@
 #include "common/testmain.h"
 #include "presetfixtures.h"
 #include "call/callelement.h"
-#include "call/callnames.h"
+#include "core/inputcallsettings.h"
 #include "core/presetvalues.h"
 #include "preset/presetxml.h"
 #include "core/vocabulary.h"

@@ -36,7 +36,7 @@ preset::PresetDocument productionWithSecrets()
     InputItem call;
     call.key = fixedKey(2);
     call.type = 20;
-    call.call.mode = 1;
+    call.call.connectMode = true;
     call.call.connectAddress = QStringLiteral("127.0.0.1:7000");
     call.call.password = QString::fromLatin1(kCallPassword);
     document.inputs << stream << call;
@@ -147,7 +147,7 @@ private Q_SLOTS:
         else if (change == QLatin1String("server"))
             call.connectAddress = QStringLiteral("127.0.0.9:7000");
         else if (change == QLatin1String("mode"))
-            call.mode = 0;
+            call.connectMode = false;
         else if (change == QLatin1String("production"))
             opened.productionId = fixedKey(71);
         else if (change == QLatin1String("none"))

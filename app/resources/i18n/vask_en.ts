@@ -7720,6 +7720,21 @@ Click: network status window (graphs and latency per connection)</translation>
     </message>
 </context>
 <context>
+    <name>kelm::call::CallService</name>
+    <message>
+        <source>게스트</source>
+        <translation>Guest</translation>
+    </message>
+    <message>
+        <source>비밀번호가 맞지 않습니다.</source>
+        <translation>The password is incorrect.</translation>
+    </message>
+    <message>
+        <source>비밀번호를 너무 많이 틀렸습니다. 1분 뒤에 다시 하세요.</source>
+        <translation>Too many wrong passwords. Try again in 1 minute.</translation>
+    </message>
+</context>
+<context>
     <name>kelm::media::AudioCaptureHub</name>
     <message>
         <source>이 장치에는 채널 %1이(가) 없습니다 (%2채널 장치). 그 채널은 소리가 나지 않습니다.</source>

@@ -7720,6 +7720,21 @@
     </message>
 </context>
 <context>
+    <name>kelm::call::CallService</name>
+    <message>
+        <source>게스트</source>
+        <translation>访客</translation>
+    </message>
+    <message>
+        <source>비밀번호가 맞지 않습니다.</source>
+        <translation>密码不正确。</translation>
+    </message>
+    <message>
+        <source>비밀번호를 너무 많이 틀렸습니다. 1분 뒤에 다시 하세요.</source>
+        <translation>密码错误次数过多。请1分钟后再试。</translation>
+    </message>
+</context>
+<context>
     <name>kelm::media::AudioCaptureHub</name>
     <message>
         <source>이 장치에는 채널 %1이(가) 없습니다 (%2채널 장치). 그 채널은 소리가 나지 않습니다.</source>

@@ -24,7 +24,7 @@ QString stateDocInputNumber(const Engine &engine, const QUuid &key)
 // it is written here, after the call module's attributes of the input.
 QString joinCodeAttributes(const InputItem &input, const StateXmlReader &reader)
 {
-    if (input.call.mode != 0)
+    if (input.call.connectMode)
         return {};
     CallJoinCode join;
     if (reader.loggedIn && reader.joinCode)

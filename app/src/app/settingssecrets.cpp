@@ -28,6 +28,9 @@ const TopLevelSecret kTopLevelSecrets[] = {
 };
 
 const QLatin1String kIceCredentialKey("credential");
+const QLatin1String kIceUsernameKey("username");
+// What an entry keeps in the settings store in place of its TURN login.
+const QLatin1String kIceSecretReferenceKey("secretRef");
 
 // The array of an iceServers text, or nothing when the text is no JSON array.
 bool parseIceServerArray(const QString &text, QJsonArray *array)
@@ -104,11 +107,13 @@ QString iceServersWithoutCredentials(const QString &iceServers)
     bool changed = false;
     for (qsizetype i = 0; i < servers.size(); ++i) {
         QJsonObject server = servers.at(i).toObject();
-        if (server.contains(kIceCredentialKey)) {
-            server.remove(kIceCredentialKey);
-            servers[i] = server;
-            changed = true;
-        }
+        if (!server.contains(kIceCredentialKey) && !server.contains(kIceUsernameKey))
+            continue;
+        server.remove(kIceCredentialKey);
+        server.remove(kIceUsernameKey);
+        server.insert(kIceSecretReferenceKey, QStringLiteral("%1/%2").arg(QLatin1String(kIceCredentialsSecret)).arg(i));
+        servers[i] = server;
+        changed = true;
     }
     return changed ? compactJsonArray(servers) : iceServers;
 }
@@ -121,9 +126,14 @@ QString iceCredentials(const QString &iceServers)
     QJsonArray credentials;
     bool any = false;
     for (const QJsonValue &server : servers) {
-        const QString credential = server.toObject().value(kIceCredentialKey).toString();
-        any = any || !credential.isEmpty();
-        credentials.append(credential);
+        QJsonObject login;
+        for (const QLatin1String key : {kIceUsernameKey, kIceCredentialKey}) {
+            const QString value = server.toObject().value(key).toString();
+            if (!value.isEmpty())
+                login.insert(key, value);
+        }
+        any = any || !login.isEmpty();
+        credentials.append(login);
     }
     return any ? compactJsonArray(credentials) : QString();
 }
@@ -136,12 +146,25 @@ QString withIceCredentials(const QString &iceServers, const QString &credentials
         return iceServers;
     bool changed = false;
     for (qsizetype i = 0; i < servers.size() && i < stored.size(); ++i) {
-        QJsonObject server = servers.at(i).toObject();
-        const QString credential = stored.at(i).toString();
-        if (!servers.at(i).isObject() || credential.isEmpty()
-            || !server.value(kIceCredentialKey).toString().isEmpty())
+        if (!servers.at(i).isObject())
             continue;
-        server.insert(kIceCredentialKey, credential);
+        QJsonObject server = servers.at(i).toObject();
+        // An older store kept the credential alone, as a string.
+        const QJsonObject login = stored.at(i).isString()
+                                      ? QJsonObject{{kIceCredentialKey, stored.at(i).toString()}}
+                                      : stored.at(i).toObject();
+        bool filled = false;
+        for (auto it = login.begin(); it != login.end(); ++it) {
+            const QString value = it.value().toString();
+            if ((it.key() != kIceUsernameKey && it.key() != kIceCredentialKey) || value.isEmpty()
+                || !server.value(it.key()).toString().isEmpty())
+                continue;
+            server.insert(it.key(), value);
+            filled = true;
+        }
+        if (!filled)
+            continue;
+        server.remove(kIceSecretReferenceKey);
         servers[i] = server;
         changed = true;
     }

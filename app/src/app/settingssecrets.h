@@ -28,9 +28,10 @@ void applySettingsSecret(Settings &settings, const QString &name, const QString 
 // settings.unreadableSecrets.
 void fillSettingsSecrets(Settings &settings, bool onlyEmpty);
 
-// TURN credentials inside the "call/iceServers" JSON array (RTCIceServer objects).
+// TURN logins (username and credential) inside the "call/iceServers" JSON array (RTCIceServer
+// objects): the stored text keeps a "secretRef" in their place, the secret store the logins.
 QString iceServersWithoutCredentials(const QString &iceServers);
-QString iceCredentials(const QString &iceServers);           // JSON array by index, empty when none
+QString iceCredentials(const QString &iceServers); // JSON array of logins by index, empty when none
 QString withIceCredentials(const QString &iceServers, const QString &credentials);
 
 extern const char kIceCredentialsSecret[];

@@ -4,7 +4,6 @@
 #include "call/callelement.h"
 
 #include "call/callmodule.h"
-#include "call/callnames.h"
 #include "call/callvocabulary.h"
 #include "core/busnames.h"
 #include "core/presetvalues.h"
@@ -75,7 +74,7 @@ void writeCallElement(QXmlStreamWriter &xml, const InputItem &input)
         return;
     const InputCallSettings &call = input.call;
     xml.writeEmptyElement(QLatin1String("call"));
-    preset::writeStringAttribute(xml, "mode", call::callModeName(call.mode));
+    preset::writeStringAttribute(xml, "mode", call::callModeName(call.connectMode));
     preset::writeStringAttribute(xml, "videoSource", call.videoSource);
     preset::writeStringAttribute(xml, "audioSource", call.audioSource);
     preset::writeStringAttribute(xml, "bandwidth", call.bandwidth);
@@ -88,7 +87,7 @@ void writeCallElement(QXmlStreamWriter &xml, const InputItem &input)
     preset::writeStringAttribute(xml, "connectName", call.connectName);
     // An automatic title follows the current automatic name; one the operator typed stays.
     preset::writeStringAttribute(xml, "autoTitle",
-                         input.title == call.autoTitle ? genericCallTitle(call) : call.autoTitle);
+                         input.title == call.autoTitle ? callBaseTitle(call) : call.autoTitle);
     if (callIsRemoteDevice(call))
         writeCallRemoteAttributes(xml, call);
 }
@@ -102,7 +101,7 @@ void readCallElement(preset::ReadContext &context, const QXmlStreamAttributes &a
     // A password left in an older file is taken; otherwise the secret store fills it after
     // the read, and the step settling opened documents gives a hosted call without one a fresh password.
     call.password = preset::readStringAttribute(attributes, "password", QString());
-    call.mode = preset::readStringAttribute(attributes, "mode", QString()) == QLatin1String("Connect") ? 1 : 0;
+    call.connectMode = preset::readStringAttribute(attributes, "mode", QString()) == QLatin1String("Connect");
     call.videoSource = call::normalizeAudioOutput(preset::readStringAttribute(attributes, "videoSource", QString()), true);
     if (call.videoSource.isEmpty())
         call.videoSource = QStringLiteral("Output1");
@@ -131,7 +130,7 @@ void settleCallPasswords(preset::PresetDocument &document)
 {
     for (InputItem &input : document.inputs) {
         InputCallSettings &call = input.call;
-        if (input.type != InputKind::VideoCall || call.mode != 0 || call::isValidCallPassword(call.password))
+        if (input.type != InputKind::VideoCall || call.connectMode || call::isValidCallPassword(call.password))
             continue;
         call.password = callIsRemoteDevice(call) ? call::randomRoomSecret() : call::randomCallPassword();
     }
@@ -139,15 +138,10 @@ void settleCallPasswords(preset::PresetDocument &document)
 
 } // namespace
 
-QString genericCallTitle(const InputCallSettings &call)
-{
-    return call.remote.isEmpty() ? serviceBrandName() : sourceDisplayName(call.remote);
-}
-
 QString savedCallTitle(const InputItem &input)
 {
     if (input.type == InputKind::VideoCall && input.title == input.call.autoTitle)
-        return genericCallTitle(input.call);
+        return callBaseTitle(input.call);
     return QString();
 }
 

@@ -7,8 +7,6 @@
 
 namespace kelm::call {
 
-// The brand of a guest call, or the display name of the remote device kind.
-QString genericCallTitle(const InputCallSettings &call);
 // A call input still carrying its automatic title is saved under the generic one; a null text
 // for every other input.
 QString savedCallTitle(const InputItem &input);

@@ -1,47 +1,72 @@
 #include "call/callmodule.h"
 
-#include "core/callstatus.h"
+#include "call/calldescriptions.h"
+#include "call/callfunctions.h"
+#include "core/engine.h"
 #include "core/inputitem.h"
+#include "core/inputkinds.h"
 #include "core/presetvalues.h"
 #include "core/xmlescape.h"
-
-#include <iterator>
 
 namespace kelm::call {
 
 namespace {
 
-QString callStateText(int state)
-{
-    static const char *const names[] = {"Idle", "Waiting", "Connecting", "Connected", "Disconnected", "Error"};
-    return state >= 0 && state < int(std::size(names)) ? QLatin1String(names[state]) : QString();
-}
-
-QString callQualityText(int quality)
+QString callHealthText(int health)
 {
     static const char *const names[] = {"Green", "Amber", "Red"};
-    return quality >= 1 && quality <= 3 ? QLatin1String(names[quality - 1]) : QString();
+    return health >= 1 && health <= 3 ? QLatin1String(names[health - 1]) : QString();
 }
 
 } // namespace
+
+void CallModule::registerFunctions(FunctionRegistry &registry)
+{
+    registerCallFunctions(engine(), registry);
+}
+
+void CallModule::registerInputKinds(InputKindRegistry &kinds)
+{
+    kinds.addMaker({"VideoCall", "Call", "zOvoCall", "RemoteCamera", "RemoteScreen", "RemotePhoneScreen", "Remote",
+                    "RemoteSource"},
+                   [this](const AddInputRequest &request, FunctionResult *result) {
+                       InputItem item;
+                       item.key = QUuid::createUuid();
+                       QString error;
+                       CallDescription parsed;
+                       parsed.fromApi = request.fromApi;
+                       if (!parseCallInput(engine(), request.type, request.rest, item, error, parsed))
+                           return false;
+                       if (!error.isEmpty()) {
+                           *result = functionFailed(error);
+                           return true;
+                       }
+                       item.fromOutside = request.fromApi;
+                       const QString bandwidth = item.call.bandwidth;
+                       *result = engine().insertInput(std::move(item));
+                       // All plain calls keep one preset: a new one given here is everyone's.
+                       if (result->ok && parsed.bandwidthGiven)
+                           shareCallBandwidth(engine(), bandwidth);
+                       return true;
+                   });
+}
 
 void CallModule::appendInputStateAttributes(const InputItem &input, QString &out) const
 {
     if (input.type != InputKind::VideoCall)
         return;
     const InputCallSettings &call = input.call;
-    const bool connected = call.status.state == kCallStateConnected;
+    const CallRuntime &runtime = call.runtime;
+    const bool connected = runtime.state == CallConnected;
     // Sources and bandwidth are stored as typed; they are escaped like every other value.
     out += QStringLiteral(" callConnected=\"%1\" callVideoSource=\"%2\" callAudioSource=\"%3\" "
                           "callBandwidth=\"%4\" callState=\"%5\" callGuest=\"%6\"")
                .arg(trueFalseText(connected), xmlEscaped(call.videoSource), xmlEscaped(call.audioSource),
-                    xmlEscaped(call.bandwidth), callStateText(call.status.state),
-                    connected ? xmlEscaped(call.status.guestName) : QString());
-    // The received video and audio descriptions and the route come from the call service's
-    // session statistics, which the status record does not carry: empty, and no route.
+                    xmlEscaped(call.bandwidth), callStateName(runtime.state),
+                    connected ? xmlEscaped(runtime.guestName) : QString());
     if (connected)
-        out += QStringLiteral(" callVideo=\"\" callAudio=\"\" callQuality=\"%1\"")
-                   .arg(callQualityText(call.status.quality));
+        out += QStringLiteral(" callVideo=\"%1\" callAudio=\"%2\" callQuality=\"%3\"")
+                   .arg(xmlEscaped(runtime.videoStats), xmlEscaped(runtime.audioStats), callHealthText(runtime.health));
     if (!call.remote.isEmpty()) {
         QString returnText = effectiveReturnSource(call);
         if (returnText == QLatin1String("Input"))

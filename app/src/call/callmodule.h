@@ -1,5 +1,5 @@
-// The engine's module of video-call inputs: their attributes in the state document.
-// GUI thread, like the engine.
+// The engine's module of video-call inputs: their AddInput kinds, the call functions, their
+// stored element and their attributes in the state document. GUI thread, like the engine.
 #pragma once
 
 #include "core/enginemodule.h"
@@ -12,6 +12,8 @@ public:
     using EngineModule::EngineModule;
 
     QString name() const override { return QStringLiteral("call"); }
+    void registerFunctions(FunctionRegistry &registry) override;
+    void registerInputKinds(InputKindRegistry &kinds) override;
     // A call's settings, state and remote device; the join code is the document reader's part.
     void appendInputStateAttributes(const InputItem &input, QString &out) const override;
     void registerInputElements(preset::InputElements &elements) const override;

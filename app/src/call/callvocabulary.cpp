@@ -1,5 +1,8 @@
 #include "call/callvocabulary.h"
 
+#include "core/roomsecret.h"
+#include "core/switcherstate.h"
+
 #include <QList>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -123,6 +126,12 @@ QString normalizeAudioOutput(const QString &text, bool allowNone)
     return QStringLiteral("Output") + QString::number(number);
 }
 
+int audioOutputIndex(const QString &text)
+{
+    const QString output = normalizeAudioOutput(text, true);
+    return output.startsWith(QLatin1String("Output")) ? output.mid(6).toInt() : 0;
+}
+
 QString defaultResolutionFor(const QString &kind)
 {
     return kind == QLatin1String("Camera") ? QStringLiteral("1080p") : QStringLiteral("1080p30");
@@ -153,6 +162,157 @@ QString randomCallPassword()
     for (int i = 1; i < 10; ++i)
         password += QChar(u'0' + random->bounded(10));
     return password;
+}
+
+int resolutionWidth(const QString &resolution)
+{
+    return resolution == QLatin1String("720p") ? 1280 : 1920;
+}
+
+int resolutionHeight(const QString &resolution)
+{
+    return resolution == QLatin1String("720p") ? 720 : 1080;
+}
+
+int resolutionFrameRate(const QString &resolution)
+{
+    return resolution == QLatin1String("1080p60") ? 60 : 30;
+}
+
+int defaultRemoteKbps(const QString &resolution)
+{
+    if (resolution == QLatin1String("720p"))
+        return 2500;
+    return resolution == QLatin1String("1080p60") ? 8000 : 5000;
+}
+
+QString deviceKindName(const QString &kind)
+{
+    if (kind == QLatin1String("Camera"))
+        return QStringLiteral("camera");
+    if (kind == QLatin1String("Screen"))
+        return QStringLiteral("screen");
+    if (kind == QLatin1String("PhoneScreen"))
+        return QStringLiteral("phonescreen");
+    return QString();
+}
+
+QString roomKindFor(const InputCallSettings &settings)
+{
+    if (settings.connectMode)
+        return QString();
+    return settings.remote.isEmpty() ? QStringLiteral("call") : deviceKindName(settings.remote);
+}
+
+QString linkKindFor(const QString &kind)
+{
+    return kind == QLatin1String("Camera") ? QStringLiteral("cam") : QStringLiteral("screen");
+}
+
+QString formatJoinCode(const QString &code)
+{
+    return code.size() == 6 ? code.left(3) + QLatin1Char(' ') + code.right(3) : code;
+}
+
+QString formatDevicePin(const QString &pin)
+{
+    return pin.size() == 8 ? pin.left(4) + QLatin1Char(' ') + pin.right(4) : pin;
+}
+
+bool parseCallBool(const QString &text, bool &value)
+{
+    if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || text == QLatin1String("1")) {
+        value = true;
+        return true;
+    }
+    if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 || text == QLatin1String("0")) {
+        value = false;
+        return true;
+    }
+    return false;
+}
+
+bool parseRemoteBandwidth(const QString &text, int &kbps)
+{
+    QString value = text.trimmed();
+    if (value.compare(QLatin1String("Auto"), Qt::CaseInsensitive) == 0 || value == QLatin1String("0")) {
+        kbps = 0;
+        return true;
+    }
+    if (value.endsWith(QLatin1String("kbps"), Qt::CaseInsensitive))
+        value = value.chopped(4).trimmed();
+    // Plain digits only: toInt would also take a sign or blanks.
+    static const QRegularExpression digits(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,6}")));
+    if (!digits.match(value).hasMatch())
+        return false;
+    const int number = value.toInt();
+    if (number < 100 || number > 20000)
+        return false;
+    kbps = number;
+    return true;
+}
+
+bool parseReturnView(const SwitcherState &state, const QString &text, QString &source, QUuid &input)
+{
+    const QString trimmed = text.trimmed();
+    const qsizetype colon = trimmed.indexOf(QLatin1Char(':'));
+    const QString head = colon < 0 ? trimmed : trimmed.left(colon).trimmed();
+    const QString argument = colon < 0 ? QString() : trimmed.mid(colon + 1).trimmed();
+    const QString canonical = normalizeReturnSource(head);
+    if (canonical.isEmpty())
+        return false;
+    source = canonical;
+    input = QUuid();
+    if (canonical != QLatin1String("Input"))
+        return argument.isEmpty();
+    if (argument.isEmpty())
+        return false;
+    static const QRegularExpression digits(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,9}")));
+    if (digits.match(argument).hasMatch()) {
+        const int number = argument.toInt();
+        if (number >= 1 && number <= state.inputs.size()) {
+            input = state.inputs.at(number - 1).key;
+            return true;
+        }
+    }
+    const QUuid key(argument);
+    for (const InputItem &item : state.inputs) {
+        if (key.isNull() ? item.title.compare(argument, Qt::CaseInsensitive) == 0 : item.key == key) {
+            input = item.key;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool passwordInUse(const SwitcherState &state, const QString &password, const QUuid &except)
+{
+    for (const InputItem &item : state.inputs) {
+        if (item.type == InputKind::VideoCall && !item.call.connectMode && item.key != except
+            && item.call.password == password)
+            return true;
+    }
+    return false;
+}
+
+int countCallInputs(const SwitcherState &state, bool remote)
+{
+    int count = 0;
+    for (const InputItem &item : state.inputs) {
+        if (item.type == InputKind::VideoCall && item.call.remote.isEmpty() != remote)
+            ++count;
+    }
+    return count;
+}
+
+QString freshHostingPassword(const SwitcherState &state, const InputCallSettings &settings, const QUuid &key)
+{
+    const bool remote = !settings.remote.isEmpty();
+    QString candidate;
+    do
+        candidate = remote ? randomRoomSecret() : randomCallPassword();
+    while (candidate == settings.password || passwordInUse(state, candidate, key));
+    return candidate;
 }
 
 } // namespace kelm::call

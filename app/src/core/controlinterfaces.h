@@ -61,11 +61,18 @@ public:
     virtual bool deleteAll(QString *error = nullptr) = 0;
 };
 
-// Reconnects, disconnects, sends chat and resets the join code of calls.
+// Reconnects, disconnects, sends chat and resets the join code of calls. Each fills `error`
+// with the service's own (translated) text only when it refuses. GUI thread.
 class CallControl
 {
 public:
     virtual ~CallControl() = default;
+    // Restarts the input's call; a paired device is asked to send again.
+    virtual bool reconnect(const QUuid &input, QString *error) = 0;
+    virtual bool disconnect(const QUuid &input, QString *error) = 0;
+    // To the guests of that input, or of every call for a null key.
+    virtual bool sendChat(const QUuid &input, const QString &text, QString *error) = 0;
+    virtual bool resetJoinCode(const QUuid &input, QString *error) = 0;
 };
 
 // Activator feedback and PTZ cameras.

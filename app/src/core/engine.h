@@ -121,6 +121,8 @@ public:
     void markChanged(bool notify = true);
     void markInputsChanged();
     void applySettings(const Settings &settings);
+    // A call session's new live status for its input; an automatic title follows the guest.
+    void setCallRuntime(const QUuid &input, const call::CallRuntime &runtime);
 
     // --- read access ---
     const Settings &settings() const { return m_settings; }
@@ -281,6 +283,10 @@ Q_SIGNALS:
     // A module's own change (replay, news, AI camera, overlay coverage ...): listeners filter
     // on the payload's module and word.
     void moduleChanged(const kelm::ModuleChange &change);
+    // A call input entered (true) or left (false) the Connected state.
+    void callConnectionChanged(const QUuid &input, bool connected);
+    // CallManagerShowHide: the call manager window opens, or closes when it is open.
+    void callManagerToggleRequested();
 
 private:
     void finishMixTransitions(const QUuid &mix);

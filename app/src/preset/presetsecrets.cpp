@@ -37,7 +37,7 @@ QString srtSecretDestination(const InputStreamSettings &media)
 
 QString callSecretDestination(const InputCallSettings &call)
 {
-    return QString::number(call.mode == 0 ? 0 : 1) + QLatin1Char('\n') + call.connectAddress;
+    return QString::number(call.connectMode ? 1 : 0) + QLatin1Char('\n') + call.connectAddress;
 }
 
 // Every secret of the document with its entry name, in document order; a production without an
