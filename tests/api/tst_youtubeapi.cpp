@@ -138,8 +138,8 @@ private slots:
         QTest::addRow("list with a playlist") << "YouTubeList|" + id + "|https://www.youtube.com/playlist?list=PLabc"
                                               << "A YouTube list takes videos; this is a playlist link (add it as a YouTube "
                                                  "input of its own): https://www.youtube.com/playlist?list=PLabc";
-        QTest::addRow("list unknown key is a link") << "YouTubeList|" + id + "|Speed=2" << "Not a YouTube link: speed=2";
-        QTest::addRow("start is no list option") << "YouTubeList|" + id + "|Start=5" << "Not a YouTube link: start=5";
+        QTest::addRow("list unknown key is a link") << "YouTubeList|" + id + "|Speed=2" << "Not a web link: Speed=2";
+        QTest::addRow("start is no list option") << "YouTubeList|" + id + "|Start=5" << "Not a web link: Start=5";
         QTest::addRow("list bad volume") << "YouTubeList|" + id + "|Volume=x" << "Volume must be 0-100.";
         QTest::addRow("list bad auto-next") << "YouTubeList|" + id + "|AutoNext=x" << "AutoNext must be True or False.";
     }

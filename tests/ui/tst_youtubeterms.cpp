@@ -5,6 +5,7 @@
 #include "common/settingssandbox.h"
 #include "common/testmain.h"
 #include "media/youtubeconsent.h"
+#include "ui/addinput/addinputproviders.h"
 #include "ui/addinput/inputselectdialog.h"
 #include "ui/youtube/youtubetermspanel.h"
 
@@ -179,12 +180,18 @@ private slots:
     {
         SettingsSandbox sandbox;
         youtubeconsent::withdraw();
+        // The dialog's device lists stay empty: this test asks nothing of Qt Multimedia.
+        AddInputProviders quiet;
+        quiet.audioInputs = [] { return QList<AudioInputDevice>(); };
+        quiet.cameras = [] { return QList<CameraDevice>(); };
+        AddInputProviders previous = setAddInputProviders(quiet);
         InputSelectDialog dialog(0, nullptr);
         const QList<YouTubeTermsPanel *> panels = dialog.findChildren<YouTubeTermsPanel *>();
         QCOMPARE(panels.size(), 2);
         panels.first()->checkBox()->click();
         QVERIFY(youtubeconsent::isAccepted());
         QVERIFY(panels.last()->checkBox()->isChecked());
+        setAddInputProviders(std::move(previous));
     }
 };
 

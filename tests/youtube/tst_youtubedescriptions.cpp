@@ -157,8 +157,8 @@ private slots:
             QVERIFY2(parseYouTubeDescription(description.section(QLatin1Char('|'), 1), item, &error),
                      qPrintable(description + QStringLiteral(": ") + error));
             const YouTubeInputSettings &back = item.media.youTube;
-            QCOMPARE(QUrl(back.url).toString(QUrl::FullyDecoded),
-                     QUrl(isYouTubeVideoId(link) ? youTubeCanonicalUrl(link, {}) : link).toString(QUrl::FullyDecoded));
+            QCOMPARE(QUrl::fromPercentEncoding(back.url.toUtf8()),
+                     isYouTubeVideoId(link) ? youTubeCanonicalUrl(link, {}) : link);
             const YouTubeLink parsed = parseYouTubeLink(link);
             QCOMPARE(back.start, y.start > 0 ? y.start : parsed.startSeconds);
             QCOMPARE(back.end, y.end);
@@ -202,7 +202,7 @@ private slots:
             QCOMPARE(back.items.size(), links.size());
             for (int i = 0; i < links.size(); ++i) {
                 const QString expected = isYouTubeVideoId(links[i]) ? youTubeCanonicalUrl(links[i], {}) : links[i];
-                QCOMPARE(QUrl(back.items[i].url).toString(QUrl::FullyDecoded), QUrl(expected).toString(QUrl::FullyDecoded));
+                QCOMPARE(QUrl::fromPercentEncoding(back.items[i].url.toUtf8()), expected);
             }
             QCOMPARE(item.loop, loop);
             QCOMPARE(back.autoNext, y.autoNext);
@@ -257,7 +257,8 @@ private slots:
         y.videoId = kVideo;
         y.captionsOn = true;
         if (field == QLatin1String("entry")) {
-            y.items = {YouTubeListItem{QString(), kVideo}, YouTubeListItem{QString(), QStringLiteral("aaaaaaaaaaa"), 30, 40}};
+            y.items = {YouTubeListItem{QString(), kVideo, 0, 0, false, QString(), QString()},
+                       YouTubeListItem{QString(), QStringLiteral("aaaaaaaaaaa"), 30, 40, false, QString(), QString()}};
             y.selectItem(0);
         }
         const QString before = sourceIdentity(item);

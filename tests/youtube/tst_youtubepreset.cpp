@@ -175,7 +175,7 @@ private slots:
         y.captionsLanguage = QStringLiteral("pt-BR");
         y.videoTitle = QStringLiteral("Title \"<&>\" ");
         y.author = QStringLiteral("Chan");
-        y.autoNext = false;
+        y.autoNext = !list; // stored for list inputs only
         if (list) {
             y.items = {YouTubeListItem{y.url, kStoredVideo, 3, 100, true, y.videoTitle, QStringLiteral("Chan")},
                        YouTubeListItem{QStringLiteral("https://youtu.be/aaaaaaaaaaa"), QStringLiteral("aaaaaaaaaaa"), 0, 0,

@@ -152,16 +152,18 @@ QString youTubeStateList(const InputItem &input)
     if (input.type != InputKind::YouTube || !y.isList())
         return {};
     const int current = youTubeCurrentItem(y);
-    QString out = QStringLiteral("<list>");
+    QString out;
+    out.reserve(16 + y.items.size() * 128);
+    out += QStringView(u"<list>");
     for (int i = 0; i < y.items.size(); ++i) {
         const YouTubeListItem &item = y.items.at(i);
-        out += i == current ? QStringLiteral("<item selected=\"true\" title=\"") : QStringLiteral("<item title=\"");
-        out += xmlEscaped(youTubeListItemTitle(item));
-        out += QStringLiteral("\">");
-        out += xmlEscaped(item.url);
-        out += QStringLiteral("</item>");
+        out += i == current ? QStringView(u"<item selected=\"true\" title=\"") : QStringView(u"<item title=\"");
+        appendXmlEscaped(out, youTubeListItemTitle(item));
+        out += QStringView(u"\">");
+        appendXmlEscaped(out, item.url);
+        out += QStringView(u"</item>");
     }
-    out += QStringLiteral("</list>");
+    out += QStringView(u"</list>");
     return out;
 }
 
