@@ -4,6 +4,7 @@
 // stroke, as one tablet message brings it, and the frame that shows the result).
 #include "benchcheck.h"
 #include "benchstats.h"
+#include "benchsteal.h"
 #include "livepen/livepencanvas.h"
 
 #include <QElapsedTimer>
@@ -18,34 +19,6 @@ namespace {
 
 constexpr int kStrokes = 250;
 constexpr int kPointsPerStroke = 400;
-
-struct CpuTimes
-{
-    qint64 total = 0;
-    qint64 steal = 0;
-};
-
-// The first line of /proc/stat: user nice system idle iowait irq softirq steal ...
-CpuTimes cpuTimes()
-{
-    QFile stat(QStringLiteral("/proc/stat"));
-    CpuTimes times;
-    if (!stat.open(QIODevice::ReadOnly))
-        return times;
-    const QList<QByteArray> fields = stat.readLine().simplified().split(' ');
-    for (qsizetype i = 1; i < fields.size() && i <= 8; ++i) {
-        times.total += fields.at(i).toLongLong();
-        if (i == 8)
-            times.steal = fields.at(i).toLongLong();
-    }
-    return times;
-}
-
-QByteArray loadAverage()
-{
-    QFile load(QStringLiteral("/proc/loadavg"));
-    return load.open(QIODevice::ReadOnly) ? load.readAll().trimmed() : QByteArray("unknown");
-}
 
 // A wandering freehand stroke of kPointsPerStroke points, about 3 px apart, somewhere on the canvas.
 void addStroke(Document &document, int n)
@@ -71,7 +44,7 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     benchstats::pinToOneCore();
-    const CpuTimes before = cpuTimes();
+    const benchsteal::CpuTimes before = benchsteal::cpuTimes();
     Document document;
     for (int n = 0; n < kStrokes; ++n)
         addStroke(document, n);
@@ -174,10 +147,8 @@ int main(int argc, char **argv)
     benchcheck::require(!reader.fromText(oversized), QStringLiteral("the oversized drawing was read"));
     const double refuseMs = read.nsecsElapsed() / 1e6;
 
-    const CpuTimes after = cpuTimes();
-    const double steal = after.total > before.total
-                             ? 100.0 * double(after.steal - before.steal) / double(after.total - before.total)
-                             : 0.0;
+    const benchsteal::CpuTimes after = benchsteal::cpuTimes();
+    const double steal = benchsteal::stealPercent(before, after);
     std::printf("live pen on program, 1920x1080, %d strokes, %lld points\n", kStrokes, static_cast<long long>(points));
     benchstats::print("drawing a pen stroke over it, GUI-thread time per frame", drawing, 1);
     std::printf("eraser stroke of 200 points across it: %.2f ms in the drawing (removed %lld strokes), "
@@ -191,6 +162,6 @@ int main(int argc, char **argv)
                 static_cast<long long>(reader.pointCount()), readMs, static_cast<long long>(reader.pointCount()) * 20,
                 refuseMs);
     std::printf("  (the scrubs removed %lld strokes)\n", static_cast<long long>(scrubbed));
-    std::printf("load average %s, CPU steal during the run %.1f %%\n", loadAverage().constData(), steal);
+    std::printf("load average %s, CPU steal during the run %.1f %%\n", benchsteal::loadAverage().constData(), steal);
     return 0;
 }

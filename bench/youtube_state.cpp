@@ -2,6 +2,7 @@
 // YouTube module as in the program: goal under 5 ms per build.
 #include "api/apiserver.h"
 #include "benchstats.h"
+#include "benchsteal.h"
 #include "core/engine.h"
 #include "youtube/youtubemodule.h"
 
@@ -16,34 +17,6 @@ namespace {
 
 constexpr int kLists = 50;
 constexpr int kItems = 200;
-
-struct CpuTimes
-{
-    qint64 total = 0;
-    qint64 steal = 0;
-};
-
-// The first line of /proc/stat: user nice system idle iowait irq softirq steal ...
-CpuTimes cpuTimes()
-{
-    QFile stat(QStringLiteral("/proc/stat"));
-    CpuTimes times;
-    if (!stat.open(QIODevice::ReadOnly))
-        return times;
-    const QList<QByteArray> fields = stat.readLine().simplified().split(' ');
-    for (qsizetype i = 1; i < fields.size() && i <= 8; ++i) {
-        times.total += fields.at(i).toLongLong();
-        if (i == 8)
-            times.steal = fields.at(i).toLongLong();
-    }
-    return times;
-}
-
-QByteArray loadAverage()
-{
-    QFile load(QStringLiteral("/proc/loadavg"));
-    return load.open(QIODevice::ReadOnly) ? load.readAll().trimmed() : QByteArray("unknown");
-}
 
 QString videoId(int list, int item)
 {
@@ -78,7 +51,7 @@ int main(int argc, char **argv)
         y.status.state = 1;
         engine.mutableState().inputs << input;
     }
-    const CpuTimes before = cpuTimes();
+    const benchsteal::CpuTimes before = benchsteal::cpuTimes();
     QList<double> wall;
     QList<double> cpu;
     qint64 characters = 0;
@@ -90,14 +63,12 @@ int main(int argc, char **argv)
         wall << timer.nsecsElapsed() / 1e6;
         cpu << benchstats::threadCpuMs() - cpuStart;
     }
-    const CpuTimes after = cpuTimes();
-    const double steal = after.total > before.total
-                             ? 100.0 * double(after.steal - before.steal) / double(after.total - before.total)
-                             : 0.0;
+    const benchsteal::CpuTimes after = benchsteal::cpuTimes();
+    const double steal = benchsteal::stealPercent(before, after);
     std::printf("state document, %d YouTube lists of %d videos: %lld characters\n", kLists, kItems,
                 static_cast<long long>(characters));
     benchstats::print("build, wall clock", wall, 5);
     benchstats::print("build, thread CPU time", cpu, 5);
-    std::printf("load average %s, CPU steal during the run %.1f %%\n", loadAverage().constData(), steal);
+    std::printf("load average %s, CPU steal during the run %.1f %%\n", benchsteal::loadAverage().constData(), steal);
     return 0;
 }

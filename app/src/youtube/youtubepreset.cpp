@@ -196,11 +196,12 @@ void readYouTubeEntryElement(preset::ReadContext &context, const QXmlStreamAttri
 
 void registerYouTubeElements(preset::InputElements &elements)
 {
-    elements.addReader(preset::place::kInputElements,
+    // After every element an input had before YouTube inputs were stored.
+    elements.addReader(preset::place::kProductionElements + 4,
                        {"youtube", preset::ReadScope::OpenInput, readYouTubeElement});
-    elements.addReader(preset::place::kInputElements,
+    elements.addReader(preset::place::kProductionElements + 4,
                        {"youtubeEntry", preset::ReadScope::OpenInput, readYouTubeEntryElement});
-    elements.addInputWriter(preset::place::kInputElements, writeYouTubePreset);
+    elements.addInputWriter(preset::place::kInputElements + 5, writeYouTubePreset);
 }
 
 } // namespace kelm
