@@ -56,6 +56,8 @@ QString youtubeControlAttributes(const Engine &engine, const InputItem &input);
 // empty for other inputs.
 QString youTubeStateAttributes(const InputItem &input);
 QString youTubeStateList(const InputItem &input);
+// The same list appended to a document being built.
+void appendYouTubeStateList(QString &out, const InputItem &input);
 // The number of the current item counted from 0, `entry` clamped to the items.
 int youTubeCurrentItem(const YouTubeInputSettings &settings);
 

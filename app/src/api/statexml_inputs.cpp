@@ -146,14 +146,12 @@ int youTubeCurrentItem(const YouTubeInputSettings &settings)
     return std::clamp(settings.entry, 0, std::max(int(settings.items.size()) - 1, 0));
 }
 
-QString youTubeStateList(const InputItem &input)
+void appendYouTubeStateList(QString &out, const InputItem &input)
 {
     const YouTubeInputSettings &y = input.media.youTube;
     if (input.type != InputKind::YouTube || !y.isList())
-        return {};
+        return;
     const int current = youTubeCurrentItem(y);
-    QString out;
-    out.reserve(16 + y.items.size() * 128);
     out += QStringView(u"<list>");
     for (int i = 0; i < y.items.size(); ++i) {
         const YouTubeListItem &item = y.items.at(i);
@@ -164,6 +162,14 @@ QString youTubeStateList(const InputItem &input)
         out += QStringView(u"</item>");
     }
     out += QStringView(u"</list>");
+}
+
+QString youTubeStateList(const InputItem &input)
+{
+    QString out;
+    if (input.type == InputKind::YouTube)
+        out.reserve(16 + input.media.youTube.items.size() * 128);
+    appendYouTubeStateList(out, input);
     return out;
 }
 

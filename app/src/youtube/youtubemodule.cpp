@@ -29,7 +29,7 @@ void YouTubeModule::registerInputElements(preset::InputElements &elements) const
 
 void YouTubeModule::appendInputStateXml(const InputItem &input, QString &out) const
 {
-    out += youTubeStateList(input);
+    appendYouTubeStateList(out, input);
 }
 
 } // namespace kelm::youtube
