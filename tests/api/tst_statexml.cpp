@@ -297,7 +297,8 @@ private Q_SLOTS:
            << QStringList{};
         QTest::addRow("youtube direct control") << StateSetup([](Engine &e) {
             addStateInput(e, InputKind::YouTube).media.youTube.directControl = true;
-        }) << QStringList{"loop=\"False\" youtubeDirectControl=\"True\">"} << QStringList{"youtubeOverlaysHidden"};
+        }) << QStringList{"loop=\"False\" youtubeVideoId=\"\"", " youtubeCaptions=\"Off\" youtubeDirectControl=\"True\">"}
+           << QStringList{"youtubeOverlaysHidden"};
         QTest::addRow("ai audio") << StateSetup([](Engine &e) {
             InputItem &in = addStateInput(e, InputKind::Audio);
             in.hasAudio = true;

@@ -324,7 +324,8 @@ private Q_SLOTS:
             "videoVirtual", "videoAdjust", "videoCC", "videoKey", "videoPosition", "videoLayer",
             "videoLayerTemplate", "videoEffect", "aiCamera", "selection", "transition", "overlay", "master",
             "bus", "recording", "shortcut", "outputs", "script", "activator", "playLists", "playList",
-            "playListItem", "dataSources", "dataSource", "dsTable", "newsGraphics", "call", "comments"};
+            "playListItem", "dataSources", "dataSource", "dsTable", "newsGraphics", "call", "comments", "youtube",
+            "youtubeEntry"};
         QCOMPARE(names, wanted);
     }
 

@@ -139,8 +139,8 @@ private Q_SLOTS:
         defaultRow("playerVolume", youTube.playerVolume, 100);
         defaultRow("height", youTube.height, 720);
         defaultRow("autoNext", youTube.autoNext, true);
-        defaultRow("playerIndex", youTube.playerIndex, -1);
-        defaultRow("reportedVolume", youTube.reportedVolume, 100);
+        defaultRow("status.state", youTube.status.state, -1);
+        defaultRow("status.volume", youTube.status.volume, 100);
         defaultRow("directControl", youTube.directControl, false);
     }
     void youTubeDefaults() { compareDefaultRow(); }
@@ -396,9 +396,10 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(QString, expected);
         YouTubeInputSettings youTube;
-        youTube.captions = captions;
+        youTube.captionsOn = captions;
         youTube.captionsLanguage = language;
         QCOMPARE(youTubeCaptionsText(youTube), expected);
+        QCOMPARE(youTubeCaptionsText(captions, language), expected);
     }
 
     void effectiveReturnSource_data()

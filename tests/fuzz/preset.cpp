@@ -7,6 +7,7 @@
 #include "preset/presetxml.h"
 #include "titles/commentsmodule.h"
 #include "vision/aicameramodule.h"
+#include "youtube/youtubepreset.h"
 
 #include <cstdlib>
 
@@ -20,6 +21,7 @@ kelm::preset::InputElements storedElements()
     kelm::comments::registerCommentsElements(elements);
     kelm::vision::registerAiCameraElements(elements);
     kelm::news::registerNewsElements(elements);
+    kelm::registerYouTubeElements(elements);
     return elements;
 }
 

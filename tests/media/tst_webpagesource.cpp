@@ -11,7 +11,9 @@
 #include "media/webpagesource.h"
 #include "media/websound.h"
 #include "media/youtubeconsent.h"
+#include "media/youtubelink.h"
 #include "media/youtubeoembed.h"
+#include "youtube/youtubemodule.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,6 +24,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 using namespace kelm;
 using namespace kelm::media;
@@ -330,6 +333,66 @@ private slots:
         QCOMPARE(r.host().starts, 1);
     }
 
+    // A YouTube input that an API call adds before the consent sends nothing to the video site:
+    // no title lookup reaches the (loopback) oEmbed service until the consent is given.
+    void noLookupBeforeConsent()
+    {
+        SettingsSandbox sandbox;
+        youtubeconsent::withdraw();
+        OEmbedServer server(0);
+        const QString saved = YouTubeOEmbed::endpoint();
+        QVERIFY(YouTubeOEmbed::setEndpoint(server.endpoint()));
+        {
+            PageRig r;
+            r.rig.engine->addModule(std::make_unique<youtube::YouTubeModule>(*r.rig.engine));
+            const FunctionResult added = r.rig.engine->executeFunction(
+                QStringLiteral("AddInput"), {}, QStringLiteral("YouTube|https://youtu.be/dQw4w9WgXcQ"), {}, {}, {}, OriginApi);
+            QVERIFY2(added.ok, qPrintable(added.message));
+            const QUuid key = r.rig.engine->state().inputs.constLast().key;
+            r.make(key);
+            QCOMPARE(r.status(key), kConsentText);
+            auto *direct = new YouTubeOEmbed(r.source.get()); // the lookup's own guard
+            std::optional<bool> answered;
+            connect(direct, &YouTubeOEmbed::finished, this, [&answered](const OEmbedResult &result) { answered = result.ok; });
+            direct->request(parseYouTubeLink(QStringLiteral("dQw4w9WgXcQ")));
+            QVERIFY(!answered); // never from within the call
+            QTRY_VERIFY(answered.has_value());
+            QVERIFY(!*answered);
+            QTest::qWait(200);
+            QCOMPARE(server.requested.size(), 0);
+            youtubeconsent::accept();
+            QTRY_COMPARE_WITH_TIMEOUT(server.requested.size(), 1, 5000);
+            QTRY_COMPARE(r.rig.item(key).media.youTube.videoTitle, QStringLiteral("Title dQw4w9WgXcQ"));
+        }
+        YouTubeOEmbed::setEndpoint(saved);
+    }
+
+    // The lookup's address can be pointed at a test's server on loopback, never at plain http
+    // elsewhere.
+    void oEmbedEndpoint_data()
+    {
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<bool>("taken");
+        QTest::addRow("https") << "https://oembed.example/oembed" << true;
+        QTest::addRow("loopback") << "http://127.0.0.1:55301/oembed" << true;
+        QTest::addRow("loopback v6") << "http://[::1]:55301/oembed" << true;
+        QTest::addRow("localhost") << "http://localhost:55301/oembed" << true;
+        QTest::addRow("plain http") << "http://oembed.example/oembed" << false;
+        QTest::addRow("lan") << "http://192.168.1.2/oembed" << false;
+        QTest::addRow("file") << "file:///etc/passwd" << false;
+        QTest::addRow("not an address") << "oembed" << false;
+    }
+
+    void oEmbedEndpoint()
+    {
+        QFETCH(QString, endpoint);
+        QFETCH(bool, taken);
+        const QString saved = YouTubeOEmbed::endpoint();
+        QCOMPARE(YouTubeOEmbed::setEndpoint(endpoint), taken);
+        QCOMPARE(YouTubeOEmbed::endpoint(), taken ? endpoint : saved);
+        YouTubeOEmbed::setEndpoint(saved);
+    }
+
     // A stored position resumes only when it lies more than a second after the start and before
     // the end; the page size follows the height setting.
     void youTubeResume_data()
@@ -388,20 +451,20 @@ private slots:
             const QStringList ids{"aaaaaaaaaaa", "bbbbbbbbbbb", "ccccccccccc"};
             const QUuid key = r.addYouTube([&](YouTubeInputSettings &y, InputItem &) {
                 for (const QString &id : ids) {
-                    YouTubeEntry entry;
+                    YouTubeListItem entry;
                     entry.videoId = id;
-                    y.entries << entry;
+                    y.items << entry;
                 }
-                y.entries[1].title = QStringLiteral("has one");
-                y.entries << y.entries[0]; // the same video twice: asked once
+                y.items[1].title = QStringLiteral("has one");
+                y.items << y.items[0]; // the same video twice: asked once
             });
             BrowserSource &source = r.make(key);
             source.applyItem(r.rig.item(key));
             QTRY_COMPARE_WITH_TIMEOUT(server.requested.size(), 2, 5000);
-            QTRY_COMPARE(r.rig.item(key).media.youTube.entries[2].title, QStringLiteral("Title ccccccccccc"));
+            QTRY_COMPARE(r.rig.item(key).media.youTube.items[2].title, QStringLiteral("Title ccccccccccc"));
             QCOMPARE(server.requested, (QStringList{"aaaaaaaaaaa", "ccccccccccc"}));
             QCOMPARE(server.mostOpen, 1);
-            const QList<YouTubeEntry> &entries = r.rig.item(key).media.youTube.entries;
+            const QList<YouTubeListItem> &entries = r.rig.item(key).media.youTube.items;
             QCOMPARE(entries[0].title, QStringLiteral("Title aaaaaaaaaaa"));
             QCOMPARE(entries[0].author, QStringLiteral("Channel"));
             QCOMPARE(entries[1].title, QStringLiteral("has one"));

@@ -4,6 +4,7 @@
 #include "news/newsmodule.h"
 #include "titles/commentsmodule.h"
 #include "vision/aicameramodule.h"
+#include "youtube/youtubepreset.h"
 
 #include <QFile>
 
@@ -33,6 +34,7 @@ const kelm::preset::InputElements &storedElements()
         kelm::news::registerNewsElements(table);
         kelm::call::registerCallElements(table);
         kelm::comments::registerCommentsElements(table);
+        kelm::registerYouTubeElements(table);
         return table;
     }();
     return elements;

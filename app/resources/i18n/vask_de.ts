@@ -7636,6 +7636,17 @@ Klick: Fenster Netzwerkstatus (Graphen und Latenz je Verbindung)</translation>
     </message>
 </context>
 <context>
+    <name>YouTubeTerms</name>
+    <message>
+        <source>YouTube 약관 동의</source>
+        <translation>Zustimmung zu den YouTube-Bedingungen</translation>
+    </message>
+    <message>
+        <source>YouTube 기능(YouTube 입력, 댓글)을 처음 쓰기 전에 동의가 필요합니다.</source>
+        <translation>Vor der ersten Nutzung der YouTube-Funktionen (YouTube-Eingänge, Kommentare) ist Ihre Zustimmung nötig.</translation>
+    </message>
+</context>
+<context>
     <name>YouTubeUi</name>
     <message>
         <source>YouTube 위에는 오버레이가 나가지 않습니다 (YouTube 정책)</source>
@@ -17467,6 +17478,33 @@ Regel: %3</translation>
     <message>
         <source>주소</source>
         <translation>Adresse</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::YouTubeTermsPanel</name>
+    <message>
+        <source>YouTube 서비스 약관과 VASK 개인정보처리방침에 동의합니다</source>
+        <translation>Ich stimme den YouTube-Nutzungsbedingungen und der VASK-Datenschutzerklärung zu</translation>
+    </message>
+    <message>
+        <source>동의는 이 컴퓨터에 한 번 기록되고, 방침이 바뀌면 다시 묻습니다. 동의하기 전에는 YouTube에 아무것도 요청하지 않습니다.</source>
+        <translation>Die Zustimmung wird einmal auf diesem Computer gespeichert und bei einer Änderung der Richtlinie erneut erfragt. Vor der Zustimmung wird nichts von YouTube angefordert.</translation>
+    </message>
+    <message>
+        <source>YouTube 서비스 약관</source>
+        <translation>YouTube-Nutzungsbedingungen</translation>
+    </message>
+    <message>
+        <source>Google 개인정보처리방침</source>
+        <translation>Google-Datenschutzerklärung</translation>
+    </message>
+    <message>
+        <source>VASK 개인정보처리방침 (YouTube)</source>
+        <translation>VASK-Datenschutzerklärung (YouTube)</translation>
+    </message>
+    <message>
+        <source>VASK는 YouTube API 서비스를 씁니다. 쓰면 %1에 동의하는 것입니다. %2 · %3</source>
+        <translation>VASK nutzt die YouTube-API-Dienste. Mit der Nutzung stimmen Sie den %1 zu. %2 · %3</translation>
     </message>
 </context>
 <context>

@@ -7636,6 +7636,17 @@ Click: network status window (graphs and latency per connection)</translation>
     </message>
 </context>
 <context>
+    <name>YouTubeTerms</name>
+    <message>
+        <source>YouTube 약관 동의</source>
+        <translation>YouTube terms consent</translation>
+    </message>
+    <message>
+        <source>YouTube 기능(YouTube 입력, 댓글)을 처음 쓰기 전에 동의가 필요합니다.</source>
+        <translation>Your consent is needed before you first use the YouTube features (YouTube inputs, comments).</translation>
+    </message>
+</context>
+<context>
     <name>YouTubeUi</name>
     <message>
         <source>YouTube 위에는 오버레이가 나가지 않습니다 (YouTube 정책)</source>
@@ -17467,6 +17478,33 @@ Rule: %3</translation>
     <message>
         <source>주소</source>
         <translation>Address</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::YouTubeTermsPanel</name>
+    <message>
+        <source>YouTube 서비스 약관과 VASK 개인정보처리방침에 동의합니다</source>
+        <translation>I agree to the YouTube Terms of Service and the VASK privacy policy</translation>
+    </message>
+    <message>
+        <source>동의는 이 컴퓨터에 한 번 기록되고, 방침이 바뀌면 다시 묻습니다. 동의하기 전에는 YouTube에 아무것도 요청하지 않습니다.</source>
+        <translation>Your consent is recorded once on this computer and asked for again when the policy changes. Nothing is requested from YouTube before you agree.</translation>
+    </message>
+    <message>
+        <source>YouTube 서비스 약관</source>
+        <translation>YouTube Terms of Service</translation>
+    </message>
+    <message>
+        <source>Google 개인정보처리방침</source>
+        <translation>Google Privacy Policy</translation>
+    </message>
+    <message>
+        <source>VASK 개인정보처리방침 (YouTube)</source>
+        <translation>VASK privacy policy (YouTube)</translation>
+    </message>
+    <message>
+        <source>VASK는 YouTube API 서비스를 씁니다. 쓰면 %1에 동의하는 것입니다. %2 · %3</source>
+        <translation>VASK uses the YouTube API Services. By using them you agree to the %1. %2 · %3</translation>
     </message>
 </context>
 <context>

@@ -7636,6 +7636,17 @@ Clic: ventana de estado de la red (gráficos y latencia por conexión)</translat
     </message>
 </context>
 <context>
+    <name>YouTubeTerms</name>
+    <message>
+        <source>YouTube 약관 동의</source>
+        <translation>Aceptación de los términos de YouTube</translation>
+    </message>
+    <message>
+        <source>YouTube 기능(YouTube 입력, 댓글)을 처음 쓰기 전에 동의가 필요합니다.</source>
+        <translation>Se necesita su aceptación antes de usar por primera vez las funciones de YouTube (entradas de YouTube, comentarios).</translation>
+    </message>
+</context>
+<context>
     <name>YouTubeUi</name>
     <message>
         <source>YouTube 위에는 오버레이가 나가지 않습니다 (YouTube 정책)</source>
@@ -17467,6 +17478,33 @@ Regla: %3</translation>
     <message>
         <source>주소</source>
         <translation>Dirección</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::YouTubeTermsPanel</name>
+    <message>
+        <source>YouTube 서비스 약관과 VASK 개인정보처리방침에 동의합니다</source>
+        <translation>Acepto los Términos del servicio de YouTube y la política de privacidad de VASK</translation>
+    </message>
+    <message>
+        <source>동의는 이 컴퓨터에 한 번 기록되고, 방침이 바뀌면 다시 묻습니다. 동의하기 전에는 YouTube에 아무것도 요청하지 않습니다.</source>
+        <translation>La aceptación se registra una vez en este ordenador y se vuelve a pedir cuando cambia la política. No se solicita nada a YouTube antes de que acepte.</translation>
+    </message>
+    <message>
+        <source>YouTube 서비스 약관</source>
+        <translation>Términos del servicio de YouTube</translation>
+    </message>
+    <message>
+        <source>Google 개인정보처리방침</source>
+        <translation>Política de privacidad de Google</translation>
+    </message>
+    <message>
+        <source>VASK 개인정보처리방침 (YouTube)</source>
+        <translation>Política de privacidad de VASK (YouTube)</translation>
+    </message>
+    <message>
+        <source>VASK는 YouTube API 서비스를 씁니다. 쓰면 %1에 동의하는 것입니다. %2 · %3</source>
+        <translation>VASK usa los servicios de la API de YouTube. Al usarlos, acepta los %1. %2 · %3</translation>
     </message>
 </context>
 <context>

@@ -7636,6 +7636,17 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     </message>
 </context>
 <context>
+    <name>YouTubeTerms</name>
+    <message>
+        <source>YouTube 약관 동의</source>
+        <translation>Accord aux conditions de YouTube</translation>
+    </message>
+    <message>
+        <source>YouTube 기능(YouTube 입력, 댓글)을 처음 쓰기 전에 동의가 필요합니다.</source>
+        <translation>Votre accord est nécessaire avant la première utilisation des fonctions YouTube (entrées YouTube, commentaires).</translation>
+    </message>
+</context>
+<context>
     <name>YouTubeUi</name>
     <message>
         <source>YouTube 위에는 오버레이가 나가지 않습니다 (YouTube 정책)</source>
@@ -17467,6 +17478,33 @@ Règle : %3</translation>
     <message>
         <source>주소</source>
         <translation>Adresse</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::YouTubeTermsPanel</name>
+    <message>
+        <source>YouTube 서비스 약관과 VASK 개인정보처리방침에 동의합니다</source>
+        <translation>J’accepte les conditions d’utilisation de YouTube et la politique de confidentialité de VASK</translation>
+    </message>
+    <message>
+        <source>동의는 이 컴퓨터에 한 번 기록되고, 방침이 바뀌면 다시 묻습니다. 동의하기 전에는 YouTube에 아무것도 요청하지 않습니다.</source>
+        <translation>L’accord est enregistré une fois sur cet ordinateur et redemandé quand la politique change. Rien n’est demandé à YouTube avant votre accord.</translation>
+    </message>
+    <message>
+        <source>YouTube 서비스 약관</source>
+        <translation>Conditions d’utilisation de YouTube</translation>
+    </message>
+    <message>
+        <source>Google 개인정보처리방침</source>
+        <translation>Règles de confidentialité de Google</translation>
+    </message>
+    <message>
+        <source>VASK 개인정보처리방침 (YouTube)</source>
+        <translation>Politique de confidentialité de VASK (YouTube)</translation>
+    </message>
+    <message>
+        <source>VASK는 YouTube API 서비스를 씁니다. 쓰면 %1에 동의하는 것입니다. %2 · %3</source>
+        <translation>VASK utilise les services d’API YouTube. En les utilisant, vous acceptez les %1. %2 · %3</translation>
     </message>
 </context>
 <context>

@@ -7636,6 +7636,17 @@
     </message>
 </context>
 <context>
+    <name>YouTubeTerms</name>
+    <message>
+        <source>YouTube 약관 동의</source>
+        <translation>YouTube 規約への同意</translation>
+    </message>
+    <message>
+        <source>YouTube 기능(YouTube 입력, 댓글)을 처음 쓰기 전에 동의가 필요합니다.</source>
+        <translation>YouTube 機能（YouTube 入力、コメント）を初めて使う前に同意が必要です。</translation>
+    </message>
+</context>
+<context>
     <name>YouTubeUi</name>
     <message>
         <source>YouTube 위에는 오버레이가 나가지 않습니다 (YouTube 정책)</source>
@@ -17467,6 +17478,33 @@
     <message>
         <source>주소</source>
         <translation>アドレス</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::YouTubeTermsPanel</name>
+    <message>
+        <source>YouTube 서비스 약관과 VASK 개인정보처리방침에 동의합니다</source>
+        <translation>YouTube 利用規約と VASK プライバシーポリシーに同意します</translation>
+    </message>
+    <message>
+        <source>동의는 이 컴퓨터에 한 번 기록되고, 방침이 바뀌면 다시 묻습니다. 동의하기 전에는 YouTube에 아무것도 요청하지 않습니다.</source>
+        <translation>同意はこのコンピューターに一度記録され、ポリシーが変わると再度確認します。同意する前は YouTube に何も要求しません。</translation>
+    </message>
+    <message>
+        <source>YouTube 서비스 약관</source>
+        <translation>YouTube 利用規約</translation>
+    </message>
+    <message>
+        <source>Google 개인정보처리방침</source>
+        <translation>Google プライバシーポリシー</translation>
+    </message>
+    <message>
+        <source>VASK 개인정보처리방침 (YouTube)</source>
+        <translation>VASK プライバシーポリシー（YouTube）</translation>
+    </message>
+    <message>
+        <source>VASK는 YouTube API 서비스를 씁니다. 쓰면 %1에 동의하는 것입니다. %2 · %3</source>
+        <translation>VASK は YouTube API サービスを使用します。使用すると %1 に同意したことになります。%2 · %3</translation>
     </message>
 </context>
 <context>

@@ -7636,6 +7636,17 @@
     </message>
 </context>
 <context>
+    <name>YouTubeTerms</name>
+    <message>
+        <source>YouTube 약관 동의</source>
+        <translation>同意 YouTube 条款</translation>
+    </message>
+    <message>
+        <source>YouTube 기능(YouTube 입력, 댓글)을 처음 쓰기 전에 동의가 필요합니다.</source>
+        <translation>首次使用 YouTube 功能（YouTube 输入、评论）前需要您的同意。</translation>
+    </message>
+</context>
+<context>
     <name>YouTubeUi</name>
     <message>
         <source>YouTube 위에는 오버레이가 나가지 않습니다 (YouTube 정책)</source>
@@ -17467,6 +17478,33 @@
     <message>
         <source>주소</source>
         <translation>地址</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::YouTubeTermsPanel</name>
+    <message>
+        <source>YouTube 서비스 약관과 VASK 개인정보처리방침에 동의합니다</source>
+        <translation>我同意 YouTube 服务条款和 VASK 隐私政策</translation>
+    </message>
+    <message>
+        <source>동의는 이 컴퓨터에 한 번 기록되고, 방침이 바뀌면 다시 묻습니다. 동의하기 전에는 YouTube에 아무것도 요청하지 않습니다.</source>
+        <translation>同意会在这台电脑上记录一次，政策变更时会再次询问。同意之前不会向 YouTube 发出任何请求。</translation>
+    </message>
+    <message>
+        <source>YouTube 서비스 약관</source>
+        <translation>YouTube 服务条款</translation>
+    </message>
+    <message>
+        <source>Google 개인정보처리방침</source>
+        <translation>Google 隐私权政策</translation>
+    </message>
+    <message>
+        <source>VASK 개인정보처리방침 (YouTube)</source>
+        <translation>VASK 隐私政策（YouTube）</translation>
+    </message>
+    <message>
+        <source>VASK는 YouTube API 서비스를 씁니다. 쓰면 %1에 동의하는 것입니다. %2 · %3</source>
+        <translation>VASK 使用 YouTube API 服务。使用即表示您同意 %1。%2 · %3</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,7 @@
 #include "titles/commentsmodule.h"
 #include "titles/titlesmodule.h"
 #include "vision/aicameramodule.h"
+#include "youtube/youtubemodule.h"
 
 namespace kelm::app {
 
@@ -54,6 +55,7 @@ void installModules(Engine &engine)
     engine.addModule(std::make_unique<titles::TitlesModule>(engine));
     engine.addModule(std::make_unique<call::CallModule>(engine));
     engine.addModule(std::make_unique<comments::CommentsModule>(engine));
+    engine.addModule(std::make_unique<youtube::YouTubeModule>(engine));
     engine.addModule(std::make_unique<control::PtzPasswordModule>(engine));
     engine.addModule(std::make_unique<control::ControlHubModule>(engine));
     engine.addModule(std::make_unique<control::LivePenWebModule>(engine));

@@ -6,58 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/youtubesettings.h"
+
 namespace kelm {
-
-struct YouTubeEntry
-{
-    QString url;
-    QString videoId;
-    int start = 0; // seconds
-    int end = 0;
-    bool live = false;
-    QString title;
-    QString author;
-
-    friend bool operator==(const YouTubeEntry &, const YouTubeEntry &) = default;
-};
-
-// Times are whole seconds of the video. Loop is the input record's `loop`.
-struct YouTubeInputSettings
-{
-    QString url; // as the operator gave it
-    QString videoId;
-    QString list;
-    int index = 0;
-    int start = 0;
-    int end = 0; // 0: the end of the video
-    bool playerMuted = false;
-    int playerVolume = 100; // 0..100
-    bool playOnPreview = false;
-    int height = 720;
-    bool liveHint = false;
-    bool captions = false;
-    QString captionsLanguage;
-    QString videoTitle;
-    QString author;
-    QList<YouTubeEntry> entries;
-    int entry = 0; // current item of `entries`
-    bool autoNext = true;
-
-    // Runtime state of the player link; never stored.
-    int playerState = 0;
-    bool directControl = false; // shown as youtubeDirectControl="True" in the state document
-    bool playerReady = false;
-    int playerIndex = -1;
-    bool buffering = false;
-    bool ended = false;
-    int playerPosition = 0;
-    bool playerLive = false;
-    int reportedVolume = 100;
-    bool reportedMuted = false;
-    qint64 reportedAtMs = 0;
-
-    friend bool operator==(const YouTubeInputSettings &, const YouTubeInputSettings &) = default;
-};
 
 struct InputStreamSettings
 {
@@ -129,6 +80,5 @@ struct InputStreamSettings
 };
 
 QString virtualSetHiddenText(const QStringList &hidden); // names joined with "|"
-QString youTubeCaptionsText(const YouTubeInputSettings &settings); // "Off", "On" or the language
 
 } // namespace kelm

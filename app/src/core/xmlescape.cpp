@@ -17,29 +17,46 @@ bool xmlTextAllowsCodePoint(char32_t c)
 
 } // namespace
 
+void appendXmlEscaped(QString &out, QStringView text)
+{
+    const QChar *const data = text.data();
+    const qsizetype n = text.size();
+    qsizetype run = 0; // start of the characters that go out unchanged
+    const auto flush = [&](qsizetype end) {
+        if (end > run)
+            out.append(data + run, end - run);
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = data[i].unicode();
+        if (c >= 0x20 && c < 0xD800 && c != '"' && c != '&' && c != '\'' && c != '<' && c != '>')
+            continue;
+        if (QChar::isHighSurrogate(c) && i + 1 < n && data[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (c >= 0xE000 && c != 0xFFFE && c != 0xFFFF)
+            continue;
+        flush(i);
+        run = i + 1;
+        switch (c) {
+        case '"': out += QStringView(u"&quot;"); break;
+        case '&': out += QStringView(u"&amp;"); break;
+        case '\'': out += QStringView(u"&apos;"); break;
+        case '<': out += QStringView(u"&lt;"); break;
+        case '>': out += QStringView(u"&gt;"); break;
+        default:
+            if (xmlTextAllowsCodePoint(c)) // lone surrogates are dropped here too
+                out += QChar(c);
+        }
+    }
+    flush(n);
+}
+
 QString xmlEscaped(const QString &text)
 {
     QString out;
     out.reserve(text.size() + 8);
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar ch = text.at(i);
-        if (ch.isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
-            out += ch;
-            out += text.at(++i);
-            continue;
-        }
-        switch (ch.unicode()) {
-        case '"': out += QLatin1String("&quot;"); break;
-        case '&': out += QLatin1String("&amp;"); break;
-        case '\'': out += QLatin1String("&apos;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        default:
-            if (xmlTextAllowsCodePoint(ch.unicode())) // lone surrogates are dropped here too
-                out += ch;
-        }
-    }
+    appendXmlEscaped(out, text);
     return out;
 }
 

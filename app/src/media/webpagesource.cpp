@@ -184,7 +184,7 @@ void BrowserSource::startYouTube(const InputItem &item)
            qUtf8Printable(url.section(QLatin1Char('?'), 0, 0)));
     m_host->start(youTube.height >= 1080 ? QSize(1920, 1080) : QSize(1280, 720), url, QString());
 
-    if (!youTube.entries.isEmpty()) {
+    if (!youTube.items.isEmpty()) {
         queueEntryTitles(item);
         return;
     }
@@ -218,10 +218,10 @@ void BrowserSource::onConsentChanged()
 
 void BrowserSource::queueEntryTitles(const InputItem &item)
 {
-    const QList<YouTubeEntry> &entries = item.media.youTube.entries;
+    const QList<YouTubeListItem> &entries = item.media.youTube.items;
     if (entries.isEmpty() || !youtubeconsent::isAccepted() || !context().engine)
         return;
-    for (const YouTubeEntry &entry : entries) {
+    for (const YouTubeListItem &entry : entries) {
         if (!entry.title.isEmpty() || m_requestedTitles.contains(entry.videoId))
             continue;
         m_requestedTitles.insert(entry.videoId);

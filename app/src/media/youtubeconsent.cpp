@@ -32,6 +32,27 @@ void withdraw()
     emit Notifier::instance()->changed();
 }
 
+QString permissionsUrl()
+{
+    return QStringLiteral("https://myaccount.google.com/permissions");
+}
+
+QString googlePrivacyUrl()
+{
+    return QStringLiteral("https://policies.google.com/privacy");
+}
+
+QString termsUrl()
+{
+    return QStringLiteral("https://www.youtube.com/t/terms");
+}
+
+QString privacyUrl(const QString &uiLanguage)
+{
+    return uiLanguage == QLatin1String("ko") ? QStringLiteral("https://vask.kr/privacy/youtube")
+                                              : QStringLiteral("https://vask.kr/en/privacy/youtube");
+}
+
 Notifier *Notifier::instance()
 {
     // Kept until the process ends, like the settings it speaks for.

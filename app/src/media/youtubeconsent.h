@@ -18,6 +18,13 @@ void accept();
 // Removes both keys, then announces the change.
 void withdraw();
 
+// Where the user reads the terms and withdraws access, opened in the desktop's browser.
+QString permissionsUrl();   // the account page that withdraws connected applications' access
+QString googlePrivacyUrl();
+QString termsUrl();         // the video site's terms of service
+// The maker's statement for the YouTube features: the Korean one for the UI language "ko".
+QString privacyUrl(const QString &uiLanguage);
+
 class Notifier : public QObject
 {
     Q_OBJECT

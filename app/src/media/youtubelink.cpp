@@ -1,9 +1,12 @@
 #include "media/youtubelink.h"
 
+#include "core/valueparsing.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 #include <QUrl>
 #include <QUrlQuery>
+#include <algorithm>
 
 namespace kelm {
 
@@ -170,6 +173,86 @@ QString youTubeOEmbedUrl(const QString &endpoint, const YouTubeLink &link)
 {
     return endpoint + QStringLiteral("?url=") + QString::fromLatin1(QUrl::toPercentEncoding(link.canonicalUrl))
         + QStringLiteral("&format=json");
+}
+
+bool parseYouTubeCaptions(const QString &value, bool *on, QString *language)
+{
+    const QString text = value.trimmed();
+    // "On" and "Off" are truth words too: on without a language is the player's default track.
+    if (bool truth = false; parseBoolValue(text, &truth)) {
+        *on = truth;
+        language->clear();
+        return true;
+    }
+    static const QRegularExpression code(QStringLiteral("^[A-Za-z]{2,3}([-_][A-Za-z0-9]{2,8})?$"));
+    if (!code.match(text).hasMatch())
+        return false;
+    QString normal = text;
+    normal.replace(QLatin1Char('_'), QLatin1Char('-'));
+    const qsizetype dash = normal.indexOf(QLatin1Char('-'));
+    const qsizetype primary = dash < 0 ? normal.size() : dash;
+    *on = true;
+    *language = normal.left(primary).toLower() + normal.mid(primary);
+    return true;
+}
+
+QString formatYouTubeTime(qint64 ms)
+{
+    const qint64 total = std::max<qint64>(ms, 0) / 1000;
+    const qint64 hours = total / 3600;
+    const qint64 minutes = total / 60 % 60;
+    const qint64 seconds = total % 60;
+    if (hours >= 1)
+        return QStringLiteral("%1:%2:%3")
+            .arg(hours)
+            .arg(minutes, 2, 10, QLatin1Char('0'))
+            .arg(seconds, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2").arg(minutes).arg(seconds, 2, 10, QLatin1Char('0'));
+}
+
+bool parseYouTubeListItem(const QString &piece, YouTubeListItem *item, QString *error)
+{
+    const QString trimmed = piece.trimmed();
+    const YouTubeLink link = parseYouTubeLink(trimmed);
+    QString refusal = link.error;
+    if (link.ok && link.videoId.isEmpty())
+        refusal = QStringLiteral("A YouTube list takes videos; this is a playlist link (add it as a YouTube input of "
+                                 "its own): %1")
+                      .arg(trimmed);
+    if (!refusal.isEmpty()) {
+        if (error)
+            *error = refusal;
+        return false;
+    }
+    if (item) {
+        *item = YouTubeListItem();
+        item->url = isYouTubeVideoId(trimmed) ? youTubeCanonicalUrl(link.videoId, QString()) : trimmed;
+        item->videoId = link.videoId;
+        item->start = link.startSeconds;
+        item->live = link.live;
+    }
+    return true;
+}
+
+bool parseYouTubeLinkList(const QString &text, QList<YouTubeListItem> *items, QString *error)
+{
+    QList<YouTubeListItem> parsed;
+    for (const QString &part : text.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        if (part.trimmed().isEmpty())
+            continue;
+        YouTubeListItem item;
+        if (!parseYouTubeListItem(part, &item, error))
+            return false;
+        parsed.append(item);
+    }
+    if (parsed.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("A YouTube list needs at least one video link.");
+        return false;
+    }
+    if (items)
+        *items = parsed;
+    return true;
 }
 
 } // namespace kelm

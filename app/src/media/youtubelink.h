@@ -2,6 +2,9 @@
 // and the start times they carry. Pure functions; GUI thread.
 #pragma once
 
+#include "core/youtubesettings.h"
+
+#include <QList>
 #include <QString>
 
 class QUrlQuery;
@@ -34,5 +37,14 @@ int youTubeStartFromUrl(const QUrlQuery &query, const QString &fragment);
 int parseYouTubeTime(const QString &text, bool *ok = nullptr);
 // The oEmbed query address of an accepted link at the endpoint.
 QString youTubeOEmbedUrl(const QString &endpoint, const YouTubeLink &link);
+// "Off", "On", a truth word or a language code ("en_GB" gives on with "en-GB"); the out-values
+// are written only when the value was understood.
+bool parseYouTubeCaptions(const QString &value, bool *on, QString *language);
+// "m:ss", or "h:mm:ss" from one hour on; a negative value counts as 0.
+QString formatYouTubeTime(qint64 ms);
+// One video of a YouTube list: a playlist-only link is refused, a list id in the link dropped.
+bool parseYouTubeListItem(const QString &piece, YouTubeListItem *item = nullptr, QString *error = nullptr);
+// Videos separated by "|": every non-empty piece one video, at least one.
+bool parseYouTubeLinkList(const QString &text, QList<YouTubeListItem> *items = nullptr, QString *error = nullptr);
 
 } // namespace kelm

@@ -2,8 +2,10 @@
 
 #include "core/engine.h"
 #include "core/inputitem.h"
+#include "media/youtubeconsent.h"
 #include "media/youtubelink.h"
 
+#include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -49,13 +51,29 @@ QString YouTubeOEmbed::endpoint()
     return endpointText();
 }
 
-void YouTubeOEmbed::setEndpoint(const QString &endpoint)
+bool YouTubeOEmbed::setEndpoint(const QString &endpoint)
 {
+    const QUrl url(endpoint);
+    const QString scheme = url.scheme().toLower();
+    const QHostAddress host(url.host());
+    const bool loopback = url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || host.isLoopback();
+    if (!url.isValid() || url.host().isEmpty() || !(scheme == QLatin1String("https") || (scheme == QLatin1String("http") && loopback)))
+        return false;
     endpointText() = endpoint;
+    return true;
 }
 
 void YouTubeOEmbed::request(const YouTubeLink &link)
 {
+    // The last guard before the video site: without the user's consent nothing is sent.
+    if (!youtubeconsent::isAccepted()) {
+        QTimer::singleShot(0, this, [this] {
+            OEmbedResult result;
+            result.error = QStringLiteral("no consent to the YouTube terms");
+            emit finished(result);
+        });
+        return;
+    }
     auto *network = new QNetworkAccessManager(this);
     QNetworkRequest request{QUrl(youTubeOEmbedUrl(endpointText(), link))};
     request.setTransferTimeout(kTimeoutMs);
@@ -83,7 +101,7 @@ void setYouTubeEntryInfo(Engine &engine, const QUuid &key, const QString &entryI
     InputItem *item = engine.findInputForWrite(key);
     if (!item)
         return;
-    for (YouTubeEntry &entry : item->media.youTube.entries) {
+    for (YouTubeListItem &entry : item->media.youTube.items) {
         if (entry.videoId == entryId) {
             entry.title = result.title;
             entry.author = result.author;

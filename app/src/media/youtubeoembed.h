@@ -31,9 +31,10 @@ public:
     // Sends the request for an accepted link; finished follows once, never from within this call.
     void request(const YouTubeLink &link);
 
-    // Where requests go; tests point it at a server of their own on the loopback address.
+    // Where requests go. Tests point it at a server of their own: an https address, or plain
+    // http only to the loopback address; anything else is refused (false) and changes nothing.
     static QString endpoint();
-    static void setEndpoint(const QString &endpoint);
+    static bool setEndpoint(const QString &endpoint);
 
 signals:
     void finished(const kelm::media::OEmbedResult &result);

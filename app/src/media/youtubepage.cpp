@@ -59,11 +59,11 @@ QString youtubePlayerUrl(const InputItem &item, const QString &language)
         add("mute", QStringLiteral("1"));
     if (y.playerVolume != 100)
         add("vol", QString::number(y.playerVolume));
-    if (item.loop && y.entries.isEmpty())
+    if (item.loop && y.items.isEmpty())
         add("loop", QStringLiteral("1"));
     if (y.liveHint)
         add("live", QStringLiteral("1"));
-    if (y.captions) {
+    if (y.captionsOn) {
         add("cc", QStringLiteral("1"));
         if (!y.captionsLanguage.isEmpty())
             add("cclang", y.captionsLanguage);

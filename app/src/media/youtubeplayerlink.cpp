@@ -35,7 +35,7 @@ void YouTubePlayerLink::takeWishes(const InputItem &item)
 {
     const YouTubeInputSettings &y = item.media.youTube;
     m_wanted.playing = item.playing;
-    m_wanted.loop = item.loop && y.entries.isEmpty(); // a list input loops over its own entries
+    m_wanted.loop = item.loop && y.items.isEmpty(); // a list input loops over its own entries
     m_wanted.muted = y.playerMuted;
     m_wanted.volume = y.playerVolume;
     m_startSeconds = y.start;

@@ -14,15 +14,6 @@ QString flag(bool on, const char *yes, const char *no)
     return QLatin1String(on ? yes : no);
 }
 
-// What a YouTube player is made with: the list or the video, its size and its span.
-QString youTubePlayerText(const YouTubeInputSettings &youTube)
-{
-    const QString what = youTube.list.isEmpty() ? QStringLiteral("video:") + youTube.videoId
-                                                : QStringLiteral("list:") + youTube.list;
-    return QStringLiteral("%1,%2,%3-%4,%5").arg(what).arg(youTube.height).arg(youTube.start).arg(youTube.end).arg(
-        flag(youTube.captions, "captions", "plain"));
-}
-
 QStringList kindTail(const InputItem &input)
 {
     const InputStreamSettings &m = input.media;
@@ -44,7 +35,7 @@ QStringList kindTail(const InputItem &input)
         return {m.omtSource, flag(m.omtAudioOnly, "audio", "av"), flag(m.omtIncreaseBuffer, "buffer+", "buffer"),
                 m.omtDevice};
     case InputKind::YouTube:
-        return {youTubePlayerText(m.youTube)};
+        return {youTubePlayerKey(m.youTube)};
     case InputKind::Ndi:
         return {m.ndiSource, m.ndiUrl, flag(m.ndiLowBandwidth, "lowest", "highest"), flag(m.ndiAudioOnly, "audio", "av"),
                 flag(m.ndiAudio, "sound", "mute"), flag(m.ndiLowLatency, "low", "normal")};

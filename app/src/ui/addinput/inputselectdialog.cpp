@@ -6,6 +6,7 @@
 #include "ui/notavailable.h"
 #include "ui/replay/replaysessionform.h"
 #include "ui/theme/lightpane.h"
+#include "ui/youtube/youtubetermspanel.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -250,6 +251,9 @@ QWidget *InputSelectDialog::placeholderPage(AddInputType type)
     palette.setColor(QPalette::WindowText, palette.color(QPalette::PlaceholderText));
     label->setPalette(palette);
     layout->addWidget(label, 1);
+    // Where a YouTube input added through the API sends the operator for the consent it waits for.
+    if (type == 8 || type == 26)
+        layout->addWidget(new YouTubeTermsPanel(page, false));
     return page;
 }
 

@@ -1,0 +1,21 @@
+// YouTube inputs as the engine sees them: the "YouTube" and "YouTubeList" kinds of AddInput, their
+// elements in a stored production and the item list of a YouTube list input in the state document.
+// GUI thread.
+#pragma once
+
+#include "core/enginemodule.h"
+
+namespace kelm::youtube {
+
+class YouTubeModule : public EngineModule
+{
+public:
+    using EngineModule::EngineModule;
+
+    QString name() const override { return QStringLiteral("YouTube inputs"); }
+    void registerInputKinds(InputKindRegistry &kinds) override;
+    void registerInputElements(preset::InputElements &elements) const override;
+    void appendInputStateXml(const InputItem &input, QString &out) const override;
+};
+
+} // namespace kelm::youtube
