@@ -1,8 +1,8 @@
 // The XML state document of a production of 50 YouTube list inputs of 200 videos each, with the
 // YouTube module as in the program: goal under 5 ms per build.
 #include "api/apiserver.h"
-#include "benchstats.h"
 #include "benchload.h"
+#include "benchstats.h"
 #include "core/engine.h"
 #include "youtube/youtubemodule.h"
 
