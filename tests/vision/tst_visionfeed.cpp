@@ -35,7 +35,7 @@ private Q_SLOTS:
         QCOMPARE(service.inputSlot(camera).rate, 10.0);
 
         engine.mutableState().inputs[1].aiCamera.enabled = true;
-        engine.mutableState().inputs[0].aiCamera.paused = true;
+        engine.mutableState().inputs[0].aiPaused = true;
         Q_EMIT engine.stateChanged();
         QCOMPARE(service.inputKeys(), QList<QUuid>{off});
         engine.mutableState().inputs.removeAt(1);

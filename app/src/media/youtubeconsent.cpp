@@ -47,10 +47,11 @@ QString termsUrl()
     return QStringLiteral("https://www.youtube.com/t/terms");
 }
 
+// The maker's statement is on the maker's site, the domain the updates come from.
 QString privacyUrl(const QString &uiLanguage)
 {
-    return uiLanguage == QLatin1String("ko") ? QStringLiteral("https://vask.kr/privacy/youtube")
-                                              : QStringLiteral("https://vask.kr/en/privacy/youtube");
+    return uiLanguage == QLatin1String("ko") ? QStringLiteral("https://vask.example/privacy/youtube")
+                                              : QStringLiteral("https://vask.example/en/privacy/youtube");
 }
 
 Notifier *Notifier::instance()

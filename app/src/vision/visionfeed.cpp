@@ -25,7 +25,7 @@ void VisionFeed::updateInputs()
     const double rate = manager ? manager->visionFps() : 10.0;
     QSet<QUuid> wanted;
     for (const InputItem &input : m_engine.state().inputs) {
-        if (supportsAiCamera(input) && !input.aiCamera.paused)
+        if (supportsAiCamera(input) && !input.aiPaused)
             wanted.insert(input.key);
     }
     for (const QUuid &key : std::as_const(m_registered)) {
