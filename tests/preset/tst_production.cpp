@@ -371,13 +371,16 @@ private Q_SLOTS:
 
         // Opened through the API, a production whose replay session lies outside the recording
         // folder opens without the session: nothing of that folder is read or written.
-        QVERIFY(!QFileInfo(rig.path("replay")).absoluteFilePath().startsWith(
-            rig.engine->settings().effectiveRecordingFolder()));
+        Settings recordings = rig.engine->settings();
+        recordings.recordingFolder = rig.path("recordings");
+        rig.engine->applySettings(recordings);
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QStringLiteral("Replay folders set through the API must be inside .*: "
                                                                "the production's replay session was not opened")));
         QVERIFY(rig.call("OpenPreset", {}, rig.path("show.vask"), {}, {}, {}, OriginApi).ok);
         QVERIFY(!rig.state().replay.hasInput);
+        // Nor does the file's recording folder replace the operator's.
+        QCOMPARE(rig.engine->settings().recordingFolder, rig.path("recordings"));
         QVERIFY(rig.call("OpenPreset", {}, rig.path("show.vask")).ok);
         QVERIFY(rig.state().replay.hasInput);
     }

@@ -133,6 +133,11 @@ FunctionResult PresetModule::openPreset(const QString &path, int origin)
         return functionFailed(QStringLiteral("Preset file cannot be opened: %1").arg(file));
     }
 
+    // The recording folder bounds what the API may read and write (media files, replay
+    // sessions): a production another caller opens cannot move it.
+    if (origin != OriginUser)
+        document.recordingFolder = engine().settings().recordingFolder;
+
     // Input and recording names stay on one line whatever the file holds.
     bool renamed = holdsLineBreakOrNul(document.recordingStem);
     document.recordingStem = singleLineName(document.recordingStem);
