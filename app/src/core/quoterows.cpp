@@ -1,6 +1,9 @@
 #include "core/quoterows.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QImage>
 #include <QPainter>
 #include <array>
@@ -89,9 +92,42 @@ bool parseQuoteVerdict(const QString &text, int *verdict)
     return false;
 }
 
+namespace {
+
+constexpr qint64 kMaxPictureFileBytes = 64 * 1024 * 1024;
+constexpr int kPictureAllocationLimitMiB = 256; // a 8192x8192 RGBA picture
+
+QImage decodePicture(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAllocationLimit(kPictureAllocationLimitMiB);
+    return reader.read();
+}
+
+} // namespace
+
+bool isPictureData(const QByteArray &bytes)
+{
+    return !decodePicture(bytes).isNull();
+}
+
+QByteArray readQuotePhotoFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kMaxPictureFileBytes)
+        return QByteArray();
+    QFile file(info.absoluteFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return compressQuotePhoto(file.read(kMaxPictureFileBytes));
+}
+
 QByteArray compressQuotePhoto(const QByteArray &bytes)
 {
-    QImage picture = QImage::fromData(bytes);
+    QImage picture = decodePicture(bytes);
     if (picture.isNull())
         return QByteArray();
     if (std::max(picture.width(), picture.height()) > 1600)
