@@ -5,10 +5,8 @@
 #include "core/quotesettings.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
-#include <QPainter>
 #include <cstdio>
 
 namespace {
@@ -45,9 +43,8 @@ QByteArray photo(int seed)
 {
     QImage image(640, 360, QImage::Format_RGB32);
     image.fill(QColor::fromHsv(seed * 7 % 360, 160, 200));
-    QPainter painter(&image);
-    painter.drawText(image.rect(), Qt::AlignCenter, QString::number(seed));
-    painter.end();
+    for (int y = 0; y < image.height(); ++y) // some detail, so that the JPEG is not trivially small
+        image.setPixel((y * 37 + seed) % image.width(), y, qRgb(y % 256, seed % 256, 90));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -96,7 +93,8 @@ kelm::news::NewsBarSettings bigBar()
     return bar;
 }
 
-// Nanoseconds per copy-and-compare, one sample per batch, `samples` batches.
+// Thread processor time per copy-and-compare in nanoseconds, one sample per batch: on a shared
+// machine the wall clock would add the time the thread waited for its core.
 template <typename Record, typename Change>
 QList<double> time(const Record &live, Change change, int batch, int samples, int *equalCount)
 {
@@ -104,14 +102,13 @@ QList<double> time(const Record &live, Change change, int batch, int samples, in
     ns.reserve(samples);
     int equal = 0;
     for (int s = 0; s < samples; ++s) {
-        QElapsedTimer timer;
-        timer.start();
+        const double startMs = benchstats::threadCpuMs();
         for (int i = 0; i < batch; ++i) {
             Record copy = live;
             change(copy, i);
             equal += copy == live ? 1 : 0;
         }
-        ns << double(timer.nsecsElapsed()) / batch;
+        ns << (benchstats::threadCpuMs() - startMs) * 1e6 / batch;
     }
     *equalCount = equal;
     return ns;
@@ -139,9 +136,9 @@ int main()
 
     const auto same = [](auto &, int) {};
     print("quote of 50 cards with inline pictures, copy and compare, unchanged",
-          time(quote, same, 1000, 2000, &equal), 1000);
-    if (equal != 1000 * 2000)
-        std::printf("  unchanged copies compared unequal: %d\n", 1000 * 2000 - equal);
+          time(quote, same, 200, 5000, &equal), 1000);
+    if (equal != 200 * 5000)
+        std::printf("  unchanged copies compared unequal: %d\n", 200 * 5000 - equal);
     print("  changed: the copy's current card text edited",
           time(quote, [](kelm::news::QuoteSettings &q, int i) { q.current.text = QString::number(i); }, 20, 500, &equal),
           0);
@@ -149,9 +146,9 @@ int main()
           time(quote, [](kelm::news::QuoteSettings &q, int i) { q.articles[i % 50].note = QString::number(i); }, 20,
                500, &equal),
           0);
-    print("news bar of 500 headlines, copy and compare, unchanged", time(bar, same, 1000, 2000, &equal), 1000);
-    if (equal != 1000 * 2000)
-        std::printf("  unchanged copies compared unequal: %d\n", 1000 * 2000 - equal);
+    print("news bar of 500 headlines, copy and compare, unchanged", time(bar, same, 200, 5000, &equal), 1000);
+    if (equal != 200 * 5000)
+        std::printf("  unchanged copies compared unequal: %d\n", 200 * 5000 - equal);
     print("  changed: one headline edited (the list detaches)",
           time(bar, [](kelm::news::NewsBarSettings &b, int i) { b.items[i % 500].text = QString::number(i); }, 20, 500,
                &equal),
@@ -163,7 +160,7 @@ int main()
     const double steal = after.total > before.total
                              ? 100.0 * double(after.steal - before.steal) / double(after.total - before.total)
                              : 0.0;
-    std::printf("%s; load average %s, CPU steal during the run %.1f %%\n", pinned ? "one core" : "not pinned",
+    std::printf("thread processor time, %s; load average %s, CPU steal during the run %.1f %%\n", pinned ? "one core" : "not pinned",
                 loadAverage().constData(), steal);
     return 0;
 }

@@ -95,6 +95,7 @@ bool parseQuoteVerdict(const QString &text, int *verdict)
 namespace {
 
 constexpr qint64 kMaxPictureFileBytes = 64 * 1024 * 1024;
+constexpr qsizetype kMaxInlinePictureMiB = 16;
 constexpr int kPictureAllocationLimitMiB = 256; // a 8192x8192 RGBA picture
 
 QImage decodePicture(const QByteArray &bytes)
@@ -112,6 +113,25 @@ QImage decodePicture(const QByteArray &bytes)
 bool isPictureData(const QByteArray &bytes)
 {
     return !decodePicture(bytes).isNull();
+}
+
+bool readInlinePicture(const QJsonValue &value, const char *key, QByteArray &picture, QString *error)
+{
+    const QString text = value.toString();
+    // Checked on the text, so that an oversized picture is never decoded from base64.
+    if (text.size() / 4 * 3 > kMaxInlinePictureMiB * 1024 * 1024) {
+        if (error)
+            *error = QStringLiteral("%1 is larger than %2 MiB.").arg(QLatin1String(key)).arg(kMaxInlinePictureMiB);
+        return false;
+    }
+    const QByteArray bytes = QByteArray::fromBase64(text.toLatin1());
+    if (!bytes.isEmpty() && !isPictureData(bytes)) {
+        if (error)
+            *error = QStringLiteral("%1 is not a picture.").arg(QLatin1String(key));
+        return false;
+    }
+    picture = bytes;
+    return true;
 }
 
 QByteArray readQuotePhotoFile(const QString &path)

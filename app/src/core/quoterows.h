@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonValue>
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +45,9 @@ int parseQuoteSide(const QString &text);
 bool parseQuoteVerdict(const QString &text, int *verdict);
 // Whether the bytes decode as a picture, with the reader's allocation limit.
 bool isPictureData(const QByteArray &bytes);
+// An inline picture of a JSON document: base64 of at most 16 MiB of bytes that decode as a
+// picture, or empty. False with "<key> is larger than 16 MiB." or "<key> is not a picture.".
+bool readInlinePicture(const QJsonValue &value, const char *key, QByteArray &picture, QString *error);
 // JPEG of quality 88 over white, at most 1600 pixels on the longer side; empty when the bytes
 // are no picture.
 QByteArray compressQuotePhoto(const QByteArray &bytes);

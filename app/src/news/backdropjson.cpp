@@ -12,7 +12,6 @@ namespace {
 constexpr double kMaxOpacity = 0.6;
 constexpr double kMaxDim = 0.9;
 constexpr double kMaxBlur = 40.0;
-constexpr qsizetype kMaxInlinePictureBytes = 16 * 1024 * 1024;
 
 constexpr std::array<const char *, 7> kTypeKeys{"theme", "solid", "pattern", "photo", "transparent", "input",
                                                 "graphic"};
@@ -107,15 +106,8 @@ bool readBackdrop(const QJsonObject &object, Backdrop &backdrop, const Backdrop 
         w.articlePhoto = value("articlePhoto").toBool();
     if (has("input"))
         w.input = QUuid::fromString(value("input").toString().trimmed());
-    if (has("imageData")) {
-        const QString text = value("imageData").toString();
-        if (text.size() / 4 * 3 > kMaxInlinePictureBytes)
-            return fail(error, QStringLiteral("imageData is larger than %1 MiB.").arg(16));
-        const QByteArray bytes = QByteArray::fromBase64(text.toLatin1());
-        if (!bytes.isEmpty() && !isPictureData(bytes))
-            return fail(error, QStringLiteral("imageData is not a picture."));
-        w.imageData = bytes;
-    }
+    if (has("imageData") && !readInlinePicture(value("imageData"), "imageData", w.imageData, error))
+        return false;
     backdrop = w;
     return true;
 }

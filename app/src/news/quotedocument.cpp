@@ -4,7 +4,6 @@
 #include "news/inputnewsjson.h"
 #include "news/newstheme.h"
 
-#include <QImage>
 #include <QJsonArray>
 
 #include <algorithm>
@@ -17,8 +16,6 @@ namespace {
 constexpr int kMaxArticles = 50;
 constexpr int kMaxRows = 24;
 constexpr int kMaxSpeakers = 2;
-
-constexpr qsizetype kMaxInlinePictureBytes = 16 * 1024 * 1024;
 
 // The template keys in the order of QuoteTemplate.
 constexpr std::array<const char *, quoteTemplateCount> kTemplateKeys{
@@ -136,18 +133,6 @@ QJsonObject writeRow(const QuoteRow &row)
     return object;
 }
 
-// An inline picture: at most 16 MiB of bytes, and a picture when not empty.
-bool readInlinePicture(const QJsonValue &value, const char *key, QByteArray &field, QString *error)
-{
-    const QString text = value.toString();
-    if (text.size() / 4 * 3 > kMaxInlinePictureBytes)
-        return fail(error, QStringLiteral("%1 is larger than %2 MiB.").arg(QLatin1String(key)).arg(16));
-    const QByteArray bytes = QByteArray::fromBase64(text.toLatin1());
-    if (!bytes.isEmpty() && !isPictureData(bytes))
-        return fail(error, QStringLiteral("%1 is not a picture.").arg(QLatin1String(key)));
-    field = bytes;
-    return true;
-}
 
 // The keys of one card, present ones only, over `content`.
 bool readContent(const QJsonObject &object, QuoteContent &content, QString *error)
