@@ -412,7 +412,7 @@ private Q_SLOTS:
             e.mutableState().newsGraphics.safeProfile = 1;
             InputItem &in = addStateInput(e, InputKind::Quote);
             in.quote.step = 1;
-            in.quote.stepCount = 3;
+            in.quote.steps = 3;
         }) << QStringList{"<newsGraphics quoteTemplate=\"sns\" step=\"2\" steps=\"3\" page=\"1\" pages=\"1\"",
                           "warnings=\"\"", "articles=\"1\" article=\"1\" articleTemplates=\"sns\"",
                           "headlineWidth=\"auto\" headlineWidthUsed=\"safe\"", "safeProfile=\"broadcast\""}

@@ -100,7 +100,7 @@ private Q_SLOTS:
         defaultRow("aiSavedPosition zoomX", item.aiSavedPosition.zoomX, 1.0);
         defaultRow("video alpha", item.video.adjust.alpha, 255);
         defaultRow("quote revision", item.quote.revision, 1);
-        defaultRow("quote layoutItem", item.quote.layoutItem, -1);
+        defaultRow("quote previousStep", item.quote.previousStep, -1);
         defaultRow("newsGraphics layout gap", item.newsGraphics.layout.gap, 8);
     }
     void inputItemDefaults() { compareDefaultRow(); }
@@ -604,12 +604,13 @@ private Q_SLOTS:
         news::QuoteSettings b;
         b.revision = 9;
         b.page = 4;
-        b.layoutItem = 2;
-        QVERIFY(a == b);
+        b.previousStep = 2;
         b.step = 1;
+        QVERIFY(a == b);
+        b.stepStage = 1;
         QVERIFY(!(a == b));
-        b.step = 0;
-        b.items << news::QuoteContent();
+        b.stepStage = 0;
+        b.articles << news::QuoteContent();
         QVERIFY(!(a == b));
     }
 

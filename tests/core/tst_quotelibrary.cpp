@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace kelm;
 using news::QuoteRow;
 using news::QuoteTemplate;
@@ -49,7 +51,7 @@ struct QuoteRig : MediaFolder, testing::EngineRig
         addInput(QStringLiteral("Speech"), InputKind::Quote);
         engine->mutableState().preview = keys[0];
         quote(2).quoteTemplate = QuoteTemplate::Bars;
-        quote(2).rows = {row("A", "1"), row("B", "2"), row("C", "3")};
+        quote(2).items = {row("A", "1"), row("B", "2"), row("C", "3")};
         addModule<QuoteLibraryModule>();
     }
 
@@ -133,22 +135,22 @@ private Q_SLOTS:
     void rowsReplaceAndLimit()
     {
         QuoteRig rig;
-        const qint64 revision = rig.input(2).quote.revision;
+        const quint64 revision = rig.input(2).quote.revision;
         QVERIFY(rig.run("QuoteRows", " X | 10 | % \n\n  \nY|20\r\n").ok);
-        QCOMPARE(labels(rig.quote(2).rows), (QStringList{"X", "Y"}));
-        QCOMPARE(rig.quote(2).rows.first().unit, QStringLiteral("%"));
+        QCOMPARE(labels(rig.quote(2).items), (QStringList{"X", "Y"}));
+        QCOMPARE(rig.quote(2).items.first().unit, QStringLiteral("%"));
         QVERIFY(rig.input(2).quote.revision > revision);
         QStringList many;
         for (int i = 0; i < 25; ++i)
             many << QStringLiteral("R%1|%1").arg(i);
         const FunctionResult tooMany = rig.run("QuoteRows", many.join('\n'));
         QCOMPARE(tooMany.message, QStringLiteral("At most 24 rows."));
-        QCOMPARE(labels(rig.quote(2).rows), (QStringList{"X", "Y"}));
+        QCOMPARE(labels(rig.quote(2).items), (QStringList{"X", "Y"}));
         many.removeLast();
         QVERIFY(rig.run("QuoteRows", many.join('\n')).ok);
         QCOMPARE(rig.run("QuoteRowAdd", "Z|1").message, QStringLiteral("At most 24 rows."));
         QVERIFY(rig.run("QuoteRows", "").ok); // empty clears
-        QVERIFY(rig.quote(2).rows.isEmpty());
+        QVERIFY(rig.quote(2).items.isEmpty());
     }
 
     void addPlacesAndJson()
@@ -156,17 +158,17 @@ private Q_SLOTS:
         QuoteRig rig;
         QCOMPARE(rig.run("QuoteRowAdd", "D|4").message, QStringLiteral("4"));
         QCOMPARE(rig.run("QuoteRowAdd", "Top|0", " 1 ").message, QStringLiteral("1"));
-        QCOMPARE(labels(rig.quote(2).rows), (QStringList{"Top", "A", "B", "C", "D"}));
+        QCOMPARE(labels(rig.quote(2).items), (QStringList{"Top", "A", "B", "C", "D"}));
         QVERIFY(rig.run("QuoteRowAdd", "{\"value\": 12.50}").ok);
-        QCOMPARE(rig.quote(2).rows.last(), row(QString(), "12.5"));
+        QCOMPARE(rig.quote(2).items.last(), row(QString(), "12.5"));
         QVERIFY(rig.run("QuoteRowAdd", "{\"value\": 1234567, \"label\": 3, \"unit\": true, \"side\": 2}").ok);
-        QCOMPARE(rig.quote(2).rows.last().value, QStringLiteral("1.23457e+06"));
-        QCOMPARE(rig.quote(2).rows.last().label, QStringLiteral("3"));
-        QCOMPARE(rig.quote(2).rows.last().unit, QString()); // neither a number nor a string
-        QCOMPARE(rig.quote(2).rows.last().side, 1);
+        QCOMPARE(rig.quote(2).items.last().value, QStringLiteral("1.23457e+06"));
+        QCOMPARE(rig.quote(2).items.last().label, QStringLiteral("3"));
+        QCOMPARE(rig.quote(2).items.last().unit, QString()); // neither a number nor a string
+        QCOMPARE(rig.quote(2).items.last().side, 1);
         // A JSON object is taken on a card without rows too.
         QVERIFY(rig.run("QuoteRowAdd", "{\"text\": \"hi\"}", {}, "Speech").ok);
-        QCOMPARE(rig.quote(3).rows.size(), 1);
+        QCOMPARE(rig.quote(3).items.size(), 1);
     }
 
     void setMergesAndKeepsIdenticalRowsQuiet()
@@ -175,11 +177,11 @@ private Q_SLOTS:
         QVERIFY(rig.run("QuoteRowSet", "{\"note\": \"source\"}", "2").ok);
         QuoteRow expected = row("B", "2");
         expected.note = QStringLiteral("source");
-        QCOMPARE(rig.quote(2).rows.at(1), expected);
+        QCOMPARE(rig.quote(2).items.at(1), expected);
         QVERIFY(rig.run("QuoteRowSet", "Bee", "2").ok);
-        QCOMPARE(rig.quote(2).rows.at(1).label, QStringLiteral("Bee"));
-        QCOMPARE(rig.quote(2).rows.at(1).note, QStringLiteral("source")); // outside the line's keys
-        const qint64 revision = rig.input(2).quote.revision;
+        QCOMPARE(rig.quote(2).items.at(1).label, QStringLiteral("Bee"));
+        QCOMPARE(rig.quote(2).items.at(1).note, QStringLiteral("source")); // outside the line's keys
+        const quint64 revision = rig.input(2).quote.revision;
         QSignalSpy changes(rig.engine.get(), &Engine::stateChanged);
         QVERIFY(rig.run("QuoteRowSet", "Bee|2", "2").ok);
         QCOMPARE(changes.count(), 0);
@@ -200,12 +202,12 @@ private Q_SLOTS:
         QFETCH(QString, value);
         QFETCH(QStringList, order);
         QuoteRig rig;
-        const qint64 revision = rig.input(2).quote.revision;
+        const quint64 revision = rig.input(2).quote.revision;
         QVERIFY(rig.run("QuoteRowMove", value).ok);
-        QCOMPARE(labels(rig.quote(2).rows), order);
+        QCOMPARE(labels(rig.quote(2).items), order);
         QVERIFY(rig.input(2).quote.revision > revision); // also when nothing moved
         QVERIFY(rig.run("QuoteRowRemove", "1").ok);
-        QCOMPARE(rig.quote(2).rows.size(), 2);
+        QCOMPARE(rig.quote(2).items.size(), 2);
     }
 
     void rowSteps_data()
@@ -229,11 +231,11 @@ private Q_SLOTS:
         QFETCH(int, after);
         QuoteRig rig;
         rig.quote(2).quoteTemplate = QuoteTemplate(cardTemplate);
-        rig.quote(2).rowSteps = before;
+        rig.quote(2).itemSteps = before;
         QVERIFY(rig.run("QuoteRowSteps", value).ok);
-        QCOMPARE(rig.quote(2).rowSteps, after);
-        QCOMPARE(rig.input(2).quote.stepCount,
-                 news::revealsRowsInSteps(QuoteTemplate(cardTemplate), after) ? 3 : 0);
+        QCOMPARE(rig.quote(2).itemSteps, after);
+        // A card without row steps is one step.
+        QCOMPARE(rig.input(2).quote.steps, news::revealsRowsInSteps(QuoteTemplate(cardTemplate), after) ? 3 : 1);
     }
 
     void verdicts_data()
@@ -254,7 +256,7 @@ private Q_SLOTS:
         QuoteRig rig;
         QVERIFY(rig.run("QuoteVerdict", value).ok);
         QCOMPARE(rig.quote(2).verdict, verdict);
-        const qint64 revision = rig.input(2).quote.revision;
+        const quint64 revision = rig.input(2).quote.revision;
         QVERIFY(rig.run("QuoteVerdict", value).ok); // the same: no change
         QCOMPARE(rig.input(2).quote.revision, revision);
     }
@@ -266,11 +268,11 @@ private Q_SLOTS:
         QuoteRig rig;
         rig.quote(3).quoteTemplate = QuoteTemplate::Notice;
         QVERIFY(rig.run("QuoteRows", "first", {}, {}).ok);
-        QCOMPARE(rig.quote(2).rows.size(), 1); // the first of the production
+        QCOMPARE(rig.quote(2).items.size(), 1); // the first of the production
         rig.engine->mutableState().overlays[4].input = rig.key(3);
         rig.engine->mutableState().overlays[4].state = 1;
         QVERIFY(rig.run("QuoteRows", "n1\nn2", {}, {}).ok);
-        QCOMPARE(rig.quote(3).rows.size(), 2);
+        QCOMPARE(rig.quote(3).items.size(), 2);
         rig.engine->mutableState().inputs.removeAt(2);
         rig.engine->mutableState().inputs.removeAt(1);
         QCOMPARE(rig.run("QuoteRows", "x", {}, {}).message, QStringLiteral("There is no Quote input."));
@@ -278,7 +280,7 @@ private Q_SLOTS:
 
     // A picture is stored as a JPEG of at most 1600 pixels; anything else fails; from the API
     // only files inside the media folders.
-    void postPicture()
+    void imageData()
     {
         QuoteRig rig;
         QImage big(3200, 800, QImage::Format_ARGB32);
@@ -286,7 +288,7 @@ private Q_SLOTS:
         const QString picture = rig.media.filePath("post.png");
         QVERIFY(big.save(picture));
         QVERIFY(rig.run("QuotePostImage", " " + picture + " ").ok);
-        const QImage stored = QImage::fromData(rig.quote(2).postPicture, "JPEG");
+        const QImage stored = QImage::fromData(rig.quote(2).imageData, "JPEG");
         QCOMPARE(stored.size(), QSize(1600, 400));
         QVERIFY(qAbs(stored.pixelColor(10, 10).lightness() - 255) < 4); // drawn over white
 
@@ -311,7 +313,15 @@ private Q_SLOTS:
         operatorCall.origin = OriginUser;
         QVERIFY(rig.engine->executeCall(operatorCall).ok);
         QVERIFY(rig.run("QuotePostImage", "").ok);
-        QVERIFY(rig.quote(2).postPicture.isEmpty());
+        QVERIFY(rig.quote(2).imageData.isEmpty());
+
+        // Only regular files: a pipe inside the media folders would block the read for ever.
+        const QString pipe = rig.media.filePath("pipe.png");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QCOMPARE(rig.run("QuotePostImage", pipe).message,
+                 QStringLiteral("Value could not be read as a picture: %1").arg(pipe));
+        QCOMPARE(rig.run("QuotePostImage", rig.media.path()).message,
+                 QStringLiteral("Value could not be read as a picture: %1").arg(rig.media.path()));
     }
 
     void chatSides()
@@ -319,12 +329,12 @@ private Q_SLOTS:
         QuoteRig rig;
         rig.quote(2).quoteTemplate = QuoteTemplate::Chat;
         QVERIFY(rig.run("QuoteRows", QStringLiteral("me|Ann|hello\nleft|Bo|hi\n오른쪽|Cy|yo")).ok);
-        QCOMPARE(rig.quote(2).rows.at(0).side, 1);
-        QCOMPARE(rig.quote(2).rows.at(1).side, 0);
-        QCOMPARE(rig.quote(2).rows.at(2).side, 1);
-        QCOMPARE(rig.quote(2).rows.at(0).text, QStringLiteral("hello"));
+        QCOMPARE(rig.quote(2).items.at(0).side, 1);
+        QCOMPARE(rig.quote(2).items.at(1).side, 0);
+        QCOMPARE(rig.quote(2).items.at(2).side, 1);
+        QCOMPARE(rig.quote(2).items.at(0).text, QStringLiteral("hello"));
         QVERIFY(rig.run("QuoteRowSet", "{\"side\": \"R\"}", "2").ok);
-        QCOMPARE(rig.quote(2).rows.at(1).side, 1);
+        QCOMPARE(rig.quote(2).items.at(1).side, 1);
     }
 };
 

@@ -56,7 +56,7 @@ private Q_SLOTS:
         const InputItem &bar = rig.state().inputs.first();
         QCOMPARE(bar.type, InputKind::NewsBar);
         QCOMPARE(bar.title, title);
-        QCOMPARE(bar.newsBar.tickerStartMs, 5000);
+        QCOMPARE(bar.newsBar.runtime.tickerChangedAt, 5000);
         // The first input of an empty production goes to program and preview.
         QCOMPARE(rig.state().output, bar.key);
         QCOMPARE(rig.state().preview, bar.key);

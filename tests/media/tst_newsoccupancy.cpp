@@ -108,7 +108,7 @@ private slots:
         InputItem quote;
         quote.key = QUuid::createUuid();
         quote.type = InputKind::Quote;
-        quote.quote.stepCount = 3;
+        quote.quote.steps = 3;
         quote.quote.step = 1;
 
         news::NewsLayoutInput full;

@@ -20,14 +20,31 @@ using kelm::news::NewsGfxSource;
 
 namespace {
 
+news::Headline headline(const QString &text)
+{
+    news::Headline h;
+    h.id = QStringLiteral("h1");
+    h.text = text;
+    return h;
+}
+
+news::TickerItem tickerLine(const QString &text, int kind = 0, const QString &format = QString())
+{
+    news::TickerItem item;
+    item.text = text;
+    item.kind = kind;
+    item.format = format;
+    return item;
+}
+
 // A bar with a program bug, one headline page and a two-page ticker, not placed in any scene.
 QUuid addBar(NewsRig &rig, const QString &clockFormat = QString(), bool clock = true)
 {
     const QUuid key = rig.addInput(QStringLiteral("Bar"), InputKind::NewsBar);
     news::NewsBarSettings &bar = rig.item(key).newsBar;
     bar.programBug = QStringLiteral("LIVE");
-    bar.headlines = {QStringLiteral("속보")};
-    bar.ticker = {{0, QStringLiteral("One"), QString()}, {0, QStringLiteral("Two"), QString()}};
+    bar.items = {headline(QStringLiteral("속보"))};
+    bar.tickerItems = {tickerLine(QStringLiteral("One")), tickerLine(QStringLiteral("Two"))};
     bar.tickerSeconds = 5;
     bar.clock = clock;
     bar.clockFormat = clockFormat;
@@ -81,7 +98,7 @@ private Q_SLOTS:
         rig.engine->mutableState().output = key;
         rig.engine->markChanged();
         QVERIFY(rig.news.inputPlacement(key).found);
-        QCOMPARE(rig.news.inputPlacement(key).scene, 1);
+        QCOMPARE(rig.news.inputPlacement(key).onProgram, true);
         auto source = rig.make(&createNewsGfxSource, key);
         rig.cache->update();
         const news::NewsTheme theme = rig.news.newsTheme();
@@ -111,8 +128,8 @@ private Q_SLOTS:
         NewsRig rig;
         const QUuid key = addBar(rig, format);
         news::NewsBarSettings &bar = rig.item(key).newsBar;
-        bar.ticker = {{0, QStringLiteral("One"), QString()}}; // one page: no rotation
-        bar.clockTime = fixedTime;
+        bar.tickerItems = {tickerLine(QStringLiteral("One"))}; // one page: no rotation
+        bar.fixedClock = fixedTime;
         auto source = rig.make(&createNewsGfxSource, key);
         const int first = renders(*source);
         QCOMPARE(first, 1);
@@ -126,7 +143,7 @@ private Q_SLOTS:
     {
         NewsRig rig;
         const QUuid key = addBar(rig);
-        rig.item(key).newsBar.ticker = {{1, QString(), QStringLiteral("mm:ss")}};
+        rig.item(key).newsBar.tickerItems = {tickerLine(QString(), 1, QStringLiteral("mm:ss"))};
         auto source = rig.make(&createNewsGfxSource, key);
         for (int s = 1; s <= 5; ++s)
             rig.frameAt(*source, s * 1000);
@@ -144,7 +161,7 @@ private Q_SLOTS:
     {
         NewsRig rig;
         const QUuid key = addBar(rig, QString(), false);
-        rig.item(key).newsBar.clockTime = QStringLiteral("9:05"); // no minute turns over meanwhile
+        rig.item(key).newsBar.fixedClock = QStringLiteral("9:05"); // no minute turns over meanwhile
         auto source = rig.make(&createNewsGfxSource, key);
         for (int ms = 100; ms <= 20000; ms += 100)
             rig.frameAt(*source, ms);
@@ -157,7 +174,7 @@ private Q_SLOTS:
     {
         NewsRig rig;
         const QUuid key = addBar(rig, QString(), false);
-        rig.item(key).newsBar.clockTime = QStringLiteral("9:05");
+        rig.item(key).newsBar.fixedClock = QStringLiteral("9:05");
         auto source = rig.make(&createNewsGfxSource, key);
         QCOMPARE(renders(*source), 1);
         for (int frame = 1; frame <= 30; ++frame) {
@@ -166,7 +183,7 @@ private Q_SLOTS:
         }
         QCOMPARE(renders(*source), 1);
 
-        rig.item(key).newsBar.headlines = {QStringLiteral("새 헤드라인")};
+        rig.item(key).newsBar.items = {headline(QStringLiteral("새 헤드라인"))};
         rig.engine->markChanged();
         rig.frameAt(*source, 600);
         QCOMPARE(renders(*source), 2);
@@ -217,12 +234,13 @@ private Q_SLOTS:
         QFETCH(qint64, now);
         QFETCH(int, expected);
         news::NewsBarSettings bar;
+        bar.autoAdvance = true;
         for (int i = 0; i < pages; ++i) {
-            bar.ticker.append({0, QString::number(i), QString()});
-            bar.headlines.append(QString::number(i));
+            bar.tickerItems.append(tickerLine(QString::number(i)));
+            bar.items.append(headline(QString::number(i)));
         }
-        bar.tickerSeconds = bar.headlineSeconds = seconds;
-        bar.tickerStartMs = bar.headlineStartMs = start;
+        bar.tickerSeconds = bar.autoSeconds = seconds;
+        bar.runtime.tickerChangedAt = bar.runtime.headlineChangedAt = start;
         QCOMPARE(news::tickerRotationIndex(bar, now), expected);
         QCOMPARE(news::headlineRotationIndex(bar, now), expected);
     }
@@ -240,7 +258,7 @@ private Q_SLOTS:
         QVERIFY(rig.cache->image(staged).isNull());
 
         news::NewsBarSettings prepared = rig.item(key).newsBar;
-        prepared.headlines = {QStringLiteral("준비된 헤드라인")};
+        prepared.items = {headline(QStringLiteral("준비된 헤드라인"))};
         prepared.breaking = true;
         rig.news.stageNewsBar(key, prepared);
         rig.frameAt(*source, 40);
@@ -330,7 +348,7 @@ private Q_SLOTS:
         QFETCH(int, expected);
         NewsRig rig;
         const QUuid key = addQuote(rig);
-        rig.item(key).quote.animations = animations;
+        rig.item(key).quote.current.animations = animations;
         rig.engine->mutableState().output = key;
         rig.engine->markChanged();
         auto source = rig.make(&createNewsGfxSource, key);
@@ -437,7 +455,7 @@ private Q_SLOTS:
     void peopleHashFollowsTheNamedEntries()
     {
         news::QuoteContent content;
-        content.speakers = {QStringLiteral("kim")};
+        content.speakers[0].person = QStringLiteral("kim");
         QList<news::PersonEntry> people(2);
         people[0].id = QStringLiteral("kim");
         people[0].name = QStringLiteral("김");

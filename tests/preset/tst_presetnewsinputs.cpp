@@ -41,23 +41,32 @@ news::NewsBarSettings fullNewsBar()
 {
     news::NewsBarSettings bar;
     bar.programBug = QStringLiteral("저녁 뉴스");
-    bar.programBugWidth = 180;
+    bar.programBugFixedWidth = 180;
     bar.topic = QStringLiteral("선거");
     bar.channelBug = QStringLiteral("VASK 1");
-    bar.headlines = {QStringLiteral("첫 헤드라인"), QStringLiteral("둘째 줄\n두 줄로")};
-    bar.headlineSeconds = 12;
-    news::NewsTickerModule text;
+    news::Headline first;
+    first.id = QStringLiteral("h1");
+    first.text = QStringLiteral("첫 헤드라인");
+    news::Headline second;
+    second.id = QStringLiteral("h7");
+    second.text = QStringLiteral("둘째 줄\n두 줄로");
+    bar.items = {first, second};
+    bar.current = 1;
+    bar.autoAdvance = true;
+    bar.autoSeconds = 12;
+    news::TickerItem text;
+    text.section = QStringLiteral("날씨");
     text.text = QStringLiteral("비가 옵니다 | 우산 챙기세요");
-    news::NewsTickerModule clock;
+    news::TickerItem clock;
     clock.kind = 1;
     clock.format = QStringLiteral("hh:mm AP");
-    news::NewsTickerModule blank;
-    bar.ticker = {text, clock, blank};
+    news::TickerItem blank;
+    bar.tickerItems = {text, clock, blank};
     bar.tickerSeconds = 9;
     bar.breaking = true;
     bar.clock = true;
     bar.clockFormat = QStringLiteral("HH:mm:ss");
-    bar.clockTime = QStringLiteral("9:05");
+    bar.fixedClock = QStringLiteral("9:05");
     return bar;
 }
 
@@ -67,25 +76,33 @@ news::QuoteSettings fullQuote()
 {
     news::QuoteSettings quote;
     news::QuoteContent first = card(news::QuoteTemplate::Speech, QStringLiteral("\"말씀\" 그대로 % 인용"));
-    first.speakers = {QStringLiteral("p1"), QStringLiteral("p2")};
+    first.speakers[0].person = QStringLiteral("p1");
+    first.speakers[1].person = QStringLiteral("p2");
+    first.speakers[1].name = QStringLiteral("둘째");
+    first.backdrop.type = 2;
+    first.backdrop.pattern = 11;
+    first.backdrop.opacity = 0.25;
     first.outlet = QStringLiteral("o1");
     news::QuoteContent second = card(news::QuoteTemplate::FactCheck, QStringLiteral("주장"));
     second.verdict = 3;
-    second.rowSteps = 0;
+    second.itemSteps = 0;
     news::QuoteRow row;
     row.label = QStringLiteral("근거");
     row.text = QStringLiteral("통계청");
     row.side = 1;
-    second.rows = {row, news::QuoteRow()};
+    second.items = {row, news::QuoteRow()};
     news::QuoteContent third = card(news::QuoteTemplate::Post, QString());
-    third.postPicture = smallJpeg();
-    third.rowSteps = 1;
-    third.speakers = {QString(), QStringLiteral("p3")};
-    quote.items = {first, second, third};
-    quote.selected = 1;
+    third.imageData = smallJpeg();
+    third.photoData = smallJpeg();
+    third.itemSteps = 1;
+    third.speakers[1].person = QStringLiteral("p3");
+    for (news::QuoteContent *c : {&first, &second, &third})
+        c->animations = false;
+    quote.articles = {first, second, third};
+    quote.article = 1;
     quote.current = second;
+    quote.stepStage = 2;
     quote.step = 2;
-    quote.animations = false;
     return quote;
 }
 
@@ -114,6 +131,13 @@ QList<QByteArray> newsElements(const QByteArray &written)
     for (qsizetype at = written.indexOf("<newsGraphics>"); at >= 0; at = written.indexOf("<newsGraphics>", at + 1))
         elements << written.mid(at, written.indexOf("</newsGraphics>", at) - at);
     return elements;
+}
+
+// Test documents written with single quotes: raw strings whose braces do not balance line by
+// line inside a class body lose the class to moc.
+QByteArray json(QByteArray singleQuoted)
+{
+    return singleQuoted.replace('\'', '"');
 }
 
 QJsonObject object(const QByteArray &json)
@@ -146,15 +170,95 @@ private Q_SLOTS:
         QVERIFY2(readPresetXml(storedElements(), written, &read, &error), qPrintable(error));
         QCOMPARE(read.inputs.size(), 2);
         const news::QuoteSettings &gotQuote = read.inputs.at(0).quote;
-        QCOMPARE(gotQuote.items.size(), quote.items.size());
-        for (qsizetype i = 0; i < quote.items.size(); ++i)
-            QVERIFY2(gotQuote.items.at(i) == quote.items.at(i), qPrintable(QString::number(i)));
+        QCOMPARE(gotQuote.articles.size(), quote.articles.size());
+        for (qsizetype i = 0; i < quote.articles.size(); ++i)
+            QVERIFY2(gotQuote.articles.at(i) == quote.articles.at(i), qPrintable(QString::number(i)));
         QVERIFY(gotQuote.current == quote.current);
-        QCOMPARE(gotQuote.selected, quote.selected);
+        QCOMPARE(gotQuote.article, quote.article);
         QCOMPARE(gotQuote.step, quote.step);
-        QCOMPARE(gotQuote.animations, quote.animations);
+        QCOMPARE(gotQuote.current.animations, quote.current.animations);
         QVERIFY(read.inputs.at(1).newsBar == bar);
         QCOMPARE(newsElements(writePresetXml(storedElements(), read)), newsElements(written));
+    }
+
+    // A production saved before the records grew (no "newsForm") opens with every value in its
+    // new place, and saves and opens again unchanged.
+    void earlierProductionsKeepTheirFields()
+    {
+        const QByteArray picture = smallJpeg();
+        // Written with single quotes, which json() turns into double ones.
+        const QByteArray quote = json(
+            "{'quote':{'template':'factcheck','text':'주장','items':[{'label':'근거','text':'통계청','side':1},{}],"
+            "'verdict':'mostlyfalse','itemSteps':false,'animations':false,'step':{'anchor':0,'stage':2},"
+            "'articles':[{'template':'speech','text':'말씀','outlet':'o1','speakers':[{'text':'','person':'p1'},"
+            "{'text':'','person':'p2'}]},{'template':'factcheck','text':'주장','verdict':'mostlyfalse'},"
+            "{'template':'number','text':'셋','imageData':'" + picture.toBase64() + "','speakers':[{'text':''},"
+            "{'text':'','person':'p3'}]},{'template':'speech','text':'참'}],'article':1}}");
+        const QByteArray bar = json(
+            "{'newsBar':{'programBug':'저녁','topic':'선거','programBugWidth':180,'breaking':true,"
+            "'autoSeconds':0,'items':['첫','둘째'],'ticker':{'seconds':9,'items':[{'section':'','text':'비'},"
+            "{'section':'','kind':'clock','format':'hh:mm'}],'clockFormat':'HH:mm:ss','clock':'9:05'}}}");
+        const QByteArray written = writePresetXml(storedElements(), newsDocument({}, {}));
+        QByteArray earlier = written;
+        earlier.replace(json("{'newsForm':2,'quote':{}}"), quote);
+        earlier.replace(json("{'newsBar':{},'newsForm':2}"), bar);
+        preset::PresetDocument read;
+        QString error;
+        QVERIFY2(readPresetXml(storedElements(), earlier, &read, &error), qPrintable(error));
+
+        const news::QuoteSettings &q = read.inputs.at(0).quote;
+        QCOMPARE(q.articles.size(), 4);
+        QCOMPARE(q.article, 1);
+        QCOMPARE(q.step, 2);
+        QCOMPARE(q.current.quoteTemplate, news::QuoteTemplate::FactCheck);
+        QCOMPARE(q.current.items.size(), 2);
+        QCOMPARE(q.current.items.at(0).side, 1);
+        QCOMPARE(q.current.verdict, 3);
+        QCOMPARE(q.current.itemSteps, 0);
+        const news::QuoteContent &first = q.articles.at(0);
+        QCOMPARE(first.quoteTemplate, news::QuoteTemplate::Speech);
+        QCOMPARE(first.speakers.at(0).person, QStringLiteral("p1"));
+        QCOMPARE(first.speakers.at(1).person, QStringLiteral("p2"));
+        QCOMPARE(first.outlet, QStringLiteral("o1"));
+        QCOMPARE(q.articles.at(2).imageData, picture);
+        QCOMPARE(q.articles.at(2).speakers.at(1).person, QStringLiteral("p3"));
+        QCOMPARE(q.articles.at(3).verdict, 0); // "true" was the verdict the earlier form left out
+        for (const news::QuoteContent &card : q.articles)
+            QVERIFY(!card.animations);
+
+        const news::NewsBarSettings &b = read.inputs.at(1).newsBar;
+        QCOMPARE(b.items.size(), 2);
+        QCOMPARE(b.items.at(1).text, QStringLiteral("둘째"));
+        QCOMPARE(b.items.at(0).id, QStringLiteral("h1"));
+        QCOMPARE(b.items.at(1).id, QStringLiteral("h2"));
+        QVERIFY(b.autoAdvance);
+        QCOMPARE(b.autoSeconds, 0);
+        QCOMPARE(b.programBugFixedWidth, 180);
+        QCOMPARE(b.tickerSeconds, 9);
+        QCOMPARE(b.tickerItems.size(), 2);
+        QCOMPARE(b.tickerItems.at(1).kind, 1);
+        QCOMPARE(b.clockFormat, QStringLiteral("HH:mm:ss"));
+        QVERIFY(b.clock);
+        QCOMPARE(b.fixedClock, QStringLiteral("9:05"));
+
+        const QByteArray again = writePresetXml(storedElements(), read);
+        preset::PresetDocument reread;
+        QVERIFY2(readPresetXml(storedElements(), again, &reread, &error), qPrintable(error));
+        QVERIFY(reread.inputs.at(0).quote == q);
+        QVERIFY(reread.inputs.at(1).newsBar == b);
+
+        // The earlier form's defaults: a speech card, verdict "true", headlines turning by
+        // themselves every second, no clock.
+        earlier = written;
+        earlier.replace(json("{'newsForm':2,'quote':{}}"), json("{'quote':{'text':'x'}}"));
+        earlier.replace(json("{'newsBar':{},'newsForm':2}"), json("{'newsBar':{'items':['a']}}"));
+        QVERIFY2(readPresetXml(storedElements(), earlier, &read, &error), qPrintable(error));
+        QCOMPARE(read.inputs.at(0).quote.current.quoteTemplate, news::QuoteTemplate::Speech);
+        QCOMPARE(read.inputs.at(0).quote.current.verdict, 0);
+        QVERIFY(read.inputs.at(1).newsBar.autoAdvance);
+        QCOMPARE(read.inputs.at(1).newsBar.autoSeconds, 0);
+        QCOMPARE(read.inputs.at(1).newsBar.tickerSeconds, 0);
+        QVERIFY(!read.inputs.at(1).newsBar.clock);
     }
 
     // A document the reader refuses gives the input fresh settings, never half of the document.
@@ -162,9 +266,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("message");
-        QTest::addRow("unknown template") << QByteArray(R"({"quote":{"text":"x","template":"sns"}})")
-                                          << "template must be speech, number, bars, timeline, chat, comments, notice, "
-                                             "factcheck or post.";
+        QTest::addRow("unknown template") << QByteArray(R"({"quote":{"text":"x","template":"memo"}})")
+                                          << "template must be speech, speech2, article, sns, tablet, phone, headline, "
+                                             "portrait, document, post, photopost, comments, chat, number, bars, "
+                                             "timeline, factcheck, versus or notice.";
         QTest::addRow("rows not a list") << QByteArray(R"({"quote":{"items":{"label":"a"}}})")
                                          << "items must be a list of objects (label, value, unit, text, note, side).";
         QTest::addRow("25 rows") << QByteArray(R"({"quote":{"items":["a","b","c","d","e","f","g","h","i","j","k","l",)"
@@ -210,7 +315,8 @@ private Q_SLOTS:
         // In a production file the input keeps fresh settings.
         const QByteArray written = writePresetXml(storedElements(), newsDocument({}, {}));
         QByteArray damaged = written;
-        const QByteArray element = document.contains("quote") ? R"({"quote":{}})" : R"({"newsBar":{}})";
+        const QByteArray element =
+            document.contains("quote") ? R"({"newsForm":2,"quote":{}})" : R"({"newsBar":{},"newsForm":2})";
         QVERIFY(damaged.contains(element));
         damaged.replace(element, json);
         preset::PresetDocument read;
@@ -230,21 +336,21 @@ private Q_SLOTS:
                                  quote, news::QuoteSettings(), &error),
                  qPrintable(error));
         QCOMPARE(quote.current.quoteTemplate, news::QuoteTemplate::Comments);
-        QCOMPARE(quote.current.rows.size(), 2);
-        QCOMPARE(quote.current.rows.at(0).value, QString("1.23457e+06"));
-        QCOMPARE(quote.current.rows.at(0).side, 1);
-        QCOMPARE(quote.current.rows.at(1).note, QString("0.5"));
+        QCOMPARE(quote.current.items.size(), 2);
+        QCOMPARE(quote.current.items.at(0).value, QString("1.23457e+06"));
+        QCOMPARE(quote.current.items.at(0).side, 1);
+        QCOMPARE(quote.current.items.at(1).note, QString("0.5"));
         QCOMPARE(quote.current.verdict, 3);
-        QCOMPARE(quote.current.rowSteps, -1);
+        QCOMPARE(quote.current.itemSteps, -1);
 
         // One article is the card itself; "article" beyond the list takes the last one.
         QVERIFY(news::readQuote(object(R"({"articles":[{"template":"speech","text":"only"}]})"), quote,
                                 news::QuoteSettings(), &error));
-        QVERIFY(quote.items.isEmpty());
+        QVERIFY(quote.articles.isEmpty());
         QCOMPARE(quote.current.text, QString("only"));
         QVERIFY(news::readQuote(object(R"({"articles":[{"text":"a"},{"text":"b"},{"text":"c"}],"article":7})"), quote,
                                 news::QuoteSettings(), &error));
-        QCOMPARE(quote.selected, 2);
+        QCOMPARE(quote.article, 2);
         QCOMPARE(quote.current.text, QString("c"));
 
         news::NewsBarSettings bar;
@@ -252,12 +358,14 @@ private Q_SLOTS:
                                           R"("ticker":{"items":["line",{"kind":"weather"},{"kind":"CLOCK"}],"clock":" "}})"),
                                    bar, news::NewsBarSettings(), &error),
                  qPrintable(error));
-        QCOMPARE(bar.headlines, (QStringList{"one", "two"}));
-        QCOMPARE(bar.ticker.size(), 2);
-        QCOMPARE(bar.ticker.at(0).text, QString("line"));
-        QCOMPARE(bar.ticker.at(1).kind, 1);
+        QCOMPARE(bar.items.size(), 2);
+        QCOMPARE(bar.items.at(0).text, QString("one"));
+        QCOMPARE(bar.items.at(1).text, QString("two"));
+        QCOMPARE(bar.tickerItems.size(), 2);
+        QCOMPARE(bar.tickerItems.at(0).text, QString("line"));
+        QCOMPARE(bar.tickerItems.at(1).kind, 1);
         QVERIFY(bar.clock);
-        QVERIFY(bar.clockTime.isEmpty());
+        QVERIFY(bar.fixedClock.isEmpty());
     }
 };
 

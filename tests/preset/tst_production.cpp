@@ -453,20 +453,25 @@ private Q_SLOTS:
         row.label = QStringLiteral("3월");
         row.value = QStringLiteral("3.1");
         row.unit = QStringLiteral("%");
-        quote.quote.current.rows = {row};
+        quote.quote.current.items = {row};
         quote.quote.current.verdict = 5;
-        quote.quote.animations = false;
+        quote.quote.current.animations = false;
         InputItem bar;
         bar.key = QUuid::createUuid();
         bar.type = InputKind::NewsBar;
         bar.title = QStringLiteral("Bar");
         bar.newsBar.topic = QStringLiteral("속보");
-        bar.newsBar.headlines = {QStringLiteral("첫 소식"), QStringLiteral("둘째 소식")};
+        for (const QString &text : {QStringLiteral("첫 소식"), QStringLiteral("둘째 소식")}) {
+            news::Headline headline;
+            headline.id = QStringLiteral("h%1").arg(bar.newsBar.items.size() + 1);
+            headline.text = text;
+            bar.newsBar.items << headline;
+        }
         bar.newsBar.breaking = true;
         bar.newsBar.clock = true;
-        news::NewsTickerModule ticker;
+        news::TickerItem ticker;
         ticker.text = QStringLiteral("내일은 맑음");
-        bar.newsBar.ticker = {ticker};
+        bar.newsBar.tickerItems = {ticker};
         state.inputs << quote << bar;
         rig.engine->markInputsChanged();
         QVERIFY(rig.call("SavePreset", {}, rig.path("news")).ok);
@@ -477,12 +482,8 @@ private Q_SLOTS:
         const InputItem *gotBar = rig.engine->findInput(bar.key);
         QVERIFY(gotQuote && gotBar);
         QVERIFY(gotQuote->quote.current == quote.quote.current);
-        QCOMPARE(gotQuote->quote.animations, false);
-        news::NewsBarSettings expected = bar.newsBar;
-        expected.revision = gotBar->newsBar.revision; // run-time part
-        expected.headlineStartMs = gotBar->newsBar.headlineStartMs;
-        expected.tickerStartMs = gotBar->newsBar.tickerStartMs;
-        QVERIFY(gotBar->newsBar == expected);
+        QCOMPARE(gotQuote->quote.current.animations, false);
+        QVERIFY(gotBar->newsBar == bar.newsBar); // the run-time part takes no part
     }
 
     void openAndNewRefusedWhileRecording()

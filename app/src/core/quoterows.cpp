@@ -1,6 +1,9 @@
 #include "core/quoterows.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QImage>
 #include <QPainter>
 #include <array>
@@ -89,9 +92,62 @@ bool parseQuoteVerdict(const QString &text, int *verdict)
     return false;
 }
 
+namespace {
+
+constexpr qint64 kMaxPictureFileBytes = 64 * 1024 * 1024;
+constexpr qsizetype kMaxInlinePictureMiB = 16;
+constexpr int kPictureAllocationLimitMiB = 256; // a 8192x8192 RGBA picture
+
+QImage decodePicture(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAllocationLimit(kPictureAllocationLimitMiB);
+    return reader.read();
+}
+
+} // namespace
+
+bool isPictureData(const QByteArray &bytes)
+{
+    return !decodePicture(bytes).isNull();
+}
+
+bool readInlinePicture(const QJsonValue &value, const char *key, QByteArray &picture, QString *error)
+{
+    const QString text = value.toString();
+    // Checked on the text, so that an oversized picture is never decoded from base64.
+    if (text.size() / 4 * 3 > kMaxInlinePictureMiB * 1024 * 1024) {
+        if (error)
+            *error = QStringLiteral("%1 is larger than %2 MiB.").arg(QLatin1String(key)).arg(kMaxInlinePictureMiB);
+        return false;
+    }
+    const QByteArray bytes = QByteArray::fromBase64(text.toLatin1());
+    if (!bytes.isEmpty() && !isPictureData(bytes)) {
+        if (error)
+            *error = QStringLiteral("%1 is not a picture.").arg(QLatin1String(key));
+        return false;
+    }
+    picture = bytes;
+    return true;
+}
+
+QByteArray readQuotePhotoFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kMaxPictureFileBytes)
+        return QByteArray();
+    QFile file(info.absoluteFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return compressQuotePhoto(file.read(kMaxPictureFileBytes));
+}
+
 QByteArray compressQuotePhoto(const QByteArray &bytes)
 {
-    QImage picture = QImage::fromData(bytes);
+    QImage picture = decodePicture(bytes);
     if (picture.isNull())
         return QByteArray();
     if (std::max(picture.width(), picture.height()) > 1600)

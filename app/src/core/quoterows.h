@@ -3,13 +3,19 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonValue>
 #include <QString>
 #include <QStringList>
 
 namespace kelm::news {
 
-// Speech is the plain quote; number to notice carry rows.
-enum class QuoteTemplate : int { Speech = 0, Number, Bars, Timeline, Chat, Comments, Notice, FactCheck, Post };
+// The nineteen card templates in catalogue order; comments, chat, number, bars, timeline and
+// notice carry rows.
+enum class QuoteTemplate : int {
+    Speech = 0, Speech2, Article, Sns, Tablet, Phone, Headline, Portrait, Document, Post, PhotoPost,
+    Comments, Chat, Number, Bars, Timeline, FactCheck, Versus, Notice
+};
+inline constexpr int quoteTemplateCount = 19;
 
 struct QuoteRow
 {
@@ -37,8 +43,16 @@ QuoteRow parseQuoteRow(QuoteTemplate quoteTemplate, const QString &line, const Q
 int parseQuoteSide(const QString &text);
 // 0 true ... 5 unproven, from the words or the Korean labels; case, blanks, "-" and "_" ignored.
 bool parseQuoteVerdict(const QString &text, int *verdict);
+// Whether the bytes decode as a picture, with the reader's allocation limit.
+bool isPictureData(const QByteArray &bytes);
+// An inline picture of a JSON document: base64 of at most 16 MiB of bytes that decode as a
+// picture, or empty. False with "<key> is larger than 16 MiB." or "<key> is not a picture.".
+bool readInlinePicture(const QJsonValue &value, const char *key, QByteArray &picture, QString *error);
 // JPEG of quality 88 over white, at most 1600 pixels on the longer side; empty when the bytes
 // are no picture.
 QByteArray compressQuotePhoto(const QByteArray &bytes);
+// The picture file compressed as compressQuotePhoto does. Only a regular file of at most 64 MiB
+// is opened (never a device or a pipe, which could block); empty on any failure.
+QByteArray readQuotePhotoFile(const QString &path);
 
 } // namespace kelm::news

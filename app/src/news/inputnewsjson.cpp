@@ -2,6 +2,12 @@
 #include "news/layoutjson.h"
 
 namespace kelm::news {
+namespace {
+
+// The stored form of quotes and news bars since they hold the full card and bar records.
+constexpr int kNewsForm = 2;
+
+} // namespace
 
 QJsonObject writeInputNews(const InputNewsGraphics &news)
 {
@@ -36,20 +42,25 @@ void writeQuoteOrNewsBar(QJsonObject &object, int inputKind, const QuoteSettings
         object.insert(QLatin1String("quote"), writeQuote(quote));
     else if (inputKind == InputKind::NewsBar)
         object.insert(QLatin1String("newsBar"), writeNewsBar(newsBar));
+    else
+        return;
+    object.insert(QLatin1String("newsForm"), kNewsForm);
 }
 
 void readQuoteOrNewsBar(const QJsonObject &object, int inputKind, QuoteSettings &quote,
                         NewsBarSettings &newsBar)
 {
+    const bool legacy = object.value(QLatin1String("newsForm")).toInt() < kNewsForm;
     if (inputKind == InputKind::Quote) {
         const QJsonValue value = object.value(QLatin1String("quote"));
         QuoteSettings read;
-        if (value.isObject() && readQuote(value.toObject(), read, QuoteSettings(), nullptr))
+        if (value.isObject() && readStoredQuote(value.toObject(), read, legacy))
             quote = read;
     } else if (inputKind == InputKind::NewsBar) {
         const QJsonValue value = object.value(QLatin1String("newsBar"));
         NewsBarSettings read;
-        if (value.isObject() && readNewsBar(value.toObject(), read, NewsBarSettings(), nullptr))
+        if (value.isObject()
+            && readNewsBar(value.toObject(), read, legacy ? legacyNewsBar() : NewsBarSettings(), nullptr))
             newsBar = read;
     }
 }

@@ -22,12 +22,19 @@ QJsonObject writeInputNews(const InputNewsGraphics &news);
 bool readInputNews(const QJsonObject &object, InputNewsGraphics &news, QString *error);
 
 bool readQuote(const QJsonObject &object, QuoteSettings &settings, const QuoteSettings &base, QString *error);
+// A quote of a production; `legacy` for one saved before the stored form carried "newsForm".
+bool readStoredQuote(const QJsonObject &object, QuoteSettings &settings, bool legacy);
 QJsonObject writeQuote(const QuoteSettings &settings);
 bool readNewsBar(const QJsonObject &object, NewsBarSettings &settings, const NewsBarSettings &base,
                  QString *error);
 QJsonObject writeNewsBar(const NewsBarSettings &settings);
+// The defaults an older production's news bar was read over.
+NewsBarSettings legacyNewsBar();
+// The first "h%1" the list does not use, counting up from its size plus 1.
+QString newHeadlineId(const QList<Headline> &headlines);
 
-// "quote" for a quote card input, "newsBar" for a news bar input; nothing for other kinds.
+// "quote" for a quote card input, "newsBar" for a news bar input, each with "newsForm"; nothing
+// for other kinds.
 void writeQuoteOrNewsBar(QJsonObject &object, int inputKind, const QuoteSettings &quote,
                          const NewsBarSettings &newsBar);
 // Each read from default settings and applied only when valid.

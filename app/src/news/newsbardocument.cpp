@@ -1,7 +1,7 @@
 // The news bar document: a News Bar input's bugs, headlines, ticker and clock as the JSON object
 // that the production keeps under "newsBar". Read over a base, so an absent key keeps the base's
-// value; written with the keys whose values differ from a fresh bar. The run-time part (start
-// times of the rotations, revision) is never in it.
+// value; written with the keys whose values differ from a fresh bar. The run-time part (change
+// times, measurements, revision) is never in it.
 #include "news/inputnewsjson.h"
 
 #include <QJsonArray>
@@ -45,16 +45,36 @@ void readSwitch(const QJsonObject &object, const char *key, bool &field)
         field = value.toBool();
 }
 
-bool readHeadlines(const QJsonValue &value, QStringList &headlines, QString *error)
+bool readHeadlines(const QJsonValue &value, QList<Headline> &headlines, QString *error)
 {
     if (!value.isArray())
         return fail(error, QStringLiteral("items must be a list."));
-    QStringList read;
+    QList<Headline> read;
     for (const QJsonValue &element : value.toArray()) {
-        const QString text =
-            element.isString() ? element.toString() : element.toObject().value(QLatin1String("text")).toString();
-        if (!text.trimmed().isEmpty())
-            read << text;
+        const QJsonObject object = element.toObject();
+        Headline headline;
+        headline.text = element.isString() ? element.toString() : object.value(QLatin1String("text")).toString();
+        if (headline.text.trimmed().isEmpty())
+            continue;
+        headline.id = object.value(QLatin1String("id")).toString().trimmed();
+        read << headline;
+    }
+    // A headline without an id (all of them in older productions) or with a repeated one gets
+    // "h" and its place, or a new id when another holds that.
+    QStringList seen;
+    for (Headline &headline : read) {
+        if (headline.id.isEmpty() || seen.contains(headline.id))
+            headline.id.clear();
+        else
+            seen << headline.id;
+    }
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        Headline &headline = read[i];
+        if (!headline.id.isEmpty())
+            continue;
+        const QString byPlace = QStringLiteral("h%1").arg(i + 1);
+        headline.id = seen.contains(byPlace) ? newHeadlineId(read) : byPlace;
+        seen << headline.id;
     }
     headlines = read;
     return true;
@@ -66,15 +86,16 @@ bool readTicker(const QJsonObject &ticker, NewsBarSettings &w, QString *error)
         && !wholeNumberIn(ticker.value(QLatin1String("seconds")), 0, 120, &w.tickerSeconds))
         return fail(error, QStringLiteral("ticker seconds must be 0-120."));
     if (ticker.contains(QLatin1String("items"))) {
-        QList<NewsTickerModule> modules;
+        QList<TickerItem> modules;
         for (const QJsonValue &element : ticker.value(QLatin1String("items")).toArray()) {
-            NewsTickerModule module;
+            TickerItem module;
             if (element.isString()) {
                 module.text = element.toString();
                 modules << module;
                 continue;
             }
             const QJsonObject object = element.toObject();
+            module.section = object.value(QLatin1String("section")).toString();
             const QJsonValue kind = object.value(QLatin1String("kind"));
             const QString word = kind.isString() ? kind.toString().toLower() : QStringLiteral("text");
             if (word == QLatin1String("clock")) {
@@ -90,7 +111,7 @@ bool readTicker(const QJsonObject &ticker, NewsBarSettings &w, QString *error)
             }
             modules << module;
         }
-        w.ticker = modules;
+        w.tickerItems = modules;
     }
     if (ticker.contains(QLatin1String("clockFormat")))
         w.clockFormat = ticker.value(QLatin1String("clockFormat")).toString().trimmed().left(kClockFormatLength);
@@ -98,14 +119,14 @@ bool readTicker(const QJsonObject &ticker, NewsBarSettings &w, QString *error)
         const QJsonValue clock = ticker.value(QLatin1String("clock"));
         if (clock.isBool()) {
             w.clock = clock.toBool();
-            w.clockTime.clear();
+            w.fixedClock.clear();
         } else {
             static const QRegularExpression time(QStringLiteral("^([01]?\\d|2[0-3]):[0-5]\\d$"));
             const QString text = clock.toString().trimmed();
             if (!text.isEmpty() && !time.match(text).hasMatch())
                 return fail(error, QStringLiteral("ticker clock must be true, false or HH:MM."));
             w.clock = true;
-            w.clockTime = text;
+            w.fixedClock = text;
         }
     }
     return true;
@@ -117,10 +138,10 @@ QJsonObject writeTicker(const NewsBarSettings &settings)
     QJsonObject ticker;
     if (settings.tickerSeconds != fresh.tickerSeconds)
         ticker.insert(QLatin1String("seconds"), settings.tickerSeconds);
-    if (!settings.ticker.isEmpty()) {
+    if (!settings.tickerItems.isEmpty()) {
         QJsonArray items;
-        for (const NewsTickerModule &module : settings.ticker) {
-            QJsonObject object{{QLatin1String("section"), QString()}};
+        for (const TickerItem &module : settings.tickerItems) {
+            QJsonObject object{{QLatin1String("section"), module.section}};
             if (module.kind == 1) {
                 object.insert(QLatin1String("kind"), QStringLiteral("clock"));
                 if (!module.format.isEmpty())
@@ -132,11 +153,11 @@ QJsonObject writeTicker(const NewsBarSettings &settings)
         }
         ticker.insert(QLatin1String("items"), items);
     }
-    if (!settings.clockFormat.isEmpty())
+    if (settings.clockFormat != fresh.clockFormat)
         ticker.insert(QLatin1String("clockFormat"), settings.clockFormat);
-    if (settings.clock != fresh.clock || !settings.clockTime.isEmpty()) {
-        if (settings.clock && !settings.clockTime.isEmpty())
-            ticker.insert(QLatin1String("clock"), settings.clockTime);
+    if (settings.clock != fresh.clock || !settings.fixedClock.isEmpty()) {
+        if (settings.clock && !settings.fixedClock.isEmpty())
+            ticker.insert(QLatin1String("clock"), settings.fixedClock);
         else
             ticker.insert(QLatin1String("clock"), settings.clock);
     }
@@ -144,6 +165,27 @@ QJsonObject writeTicker(const NewsBarSettings &settings)
 }
 
 } // namespace
+
+QString newHeadlineId(const QList<Headline> &headlines)
+{
+    for (qsizetype n = headlines.size() + 1;; ++n) {
+        const QString id = QStringLiteral("h%1").arg(n);
+        if (std::none_of(headlines.begin(), headlines.end(), [&id](const Headline &h) { return h.id == id; }))
+            return id;
+    }
+}
+
+NewsBarSettings legacyNewsBar()
+{
+    // Productions saved before the bar carried "newsForm" turned their headline pages always, at
+    // every second below 2 seconds a page, and kept the clock off unless it was written.
+    NewsBarSettings bar;
+    bar.autoAdvance = true;
+    bar.autoSeconds = 0;
+    bar.tickerSeconds = 0;
+    bar.clock = false;
+    return bar;
+}
 
 bool readNewsBar(const QJsonObject &object, NewsBarSettings &settings, const NewsBarSettings &base, QString *error)
 {
@@ -156,14 +198,18 @@ bool readNewsBar(const QJsonObject &object, NewsBarSettings &settings, const New
         int width = 0;
         if (!wholeNumberIn(object.value(QLatin1String("programBugWidth")), 0, 1920, &width))
             return fail(error, QStringLiteral("programBugWidth must be 0-1920."));
-        w.programBugWidth = width;
+        w.programBugFixedWidth = width;
     }
     // Seconds per headline and per ticker page; below 2 the pages turn every second.
     if (object.contains(QLatin1String("autoSeconds"))
-        && !wholeNumberIn(object.value(QLatin1String("autoSeconds")), 0, 600, &w.headlineSeconds))
+        && !wholeNumberIn(object.value(QLatin1String("autoSeconds")), 0, 600, &w.autoSeconds))
         return fail(error, QStringLiteral("autoSeconds must be 0-600."));
-    if (object.contains(QLatin1String("items")) && !readHeadlines(object.value(QLatin1String("items")), w.headlines, error))
+    readSwitch(object, "auto", w.autoAdvance);
+    if (object.contains(QLatin1String("items")) && !readHeadlines(object.value(QLatin1String("items")), w.items, error))
         return false;
+    if (object.contains(QLatin1String("current"))
+        && !wholeNumberIn(object.value(QLatin1String("current")), 0, 1 << 20, &w.current))
+        return fail(error, QStringLiteral("current must be a headline index."));
     if (object.contains(QLatin1String("ticker")) && !readTicker(object.value(QLatin1String("ticker")).toObject(), w, error))
         return false;
     settings = w;
@@ -181,14 +227,22 @@ QJsonObject writeNewsBar(const NewsBarSettings &settings)
     text("programBug", settings.programBug);
     text("topic", settings.topic);
     text("channelBug", settings.channelBug);
-    if (settings.programBugWidth != fresh.programBugWidth)
-        object.insert(QLatin1String("programBugWidth"), settings.programBugWidth);
+    if (settings.programBugFixedWidth != fresh.programBugFixedWidth)
+        object.insert(QLatin1String("programBugWidth"), settings.programBugFixedWidth);
     if (settings.breaking != fresh.breaking)
         object.insert(QLatin1String("breaking"), settings.breaking);
-    if (settings.headlineSeconds != fresh.headlineSeconds)
-        object.insert(QLatin1String("autoSeconds"), settings.headlineSeconds);
-    if (!settings.headlines.isEmpty())
-        object.insert(QLatin1String("items"), QJsonArray::fromStringList(settings.headlines));
+    if (settings.autoAdvance != fresh.autoAdvance)
+        object.insert(QLatin1String("auto"), settings.autoAdvance);
+    if (settings.autoSeconds != fresh.autoSeconds)
+        object.insert(QLatin1String("autoSeconds"), settings.autoSeconds);
+    if (!settings.items.isEmpty()) {
+        QJsonArray items;
+        for (const Headline &headline : settings.items)
+            items.append(QJsonObject{{QLatin1String("id"), headline.id}, {QLatin1String("text"), headline.text}});
+        object.insert(QLatin1String("items"), items);
+    }
+    if (settings.current != fresh.current)
+        object.insert(QLatin1String("current"), settings.current);
     if (const QJsonObject ticker = writeTicker(settings); !ticker.isEmpty())
         object.insert(QLatin1String("ticker"), ticker);
     return object;

@@ -7,17 +7,17 @@
 
 namespace kelm::news {
 
-// Where an input stands in a scene: its most opaque occurrence, program searched before preview.
-// Not found gives the full frame.
+// Where an input is drawn: its appearance of the largest weight, the program scene searched
+// before the preview. Not found gives the full frame.
 struct FrameBox
 {
     bool found = false;
-    int scene = 0;          // 1 program, 0 preview
-    bool fullFrame = true;  // covers the whole frame
-    bool overlay = false;   // shown on an overlay channel or as a layer, not as the main input
-    QRectF rect = QRectF(0, 0, 1920, 1080); // in the 1920x1080 frame
+    bool onProgram = false; // found in the program scene, else in the preview
+    bool fullFrame = true;  // covers the whole frame; rect and crop then keep their defaults
+    bool overlay = false;   // an overlay channel or a layer, not the scene's main picture
+    QRectF rect = QRectF(0, 0, 1920, 1080); // on the 1920x1080 design canvas
     QRectF crop = QRectF(0, 0, 1, 1);       // normalised, of the input's picture
-    double opacity = 1.0;
+    double weight = 0.0;    // 1 settled, the transition's progress, an overlay's opacity
 
     friend bool operator==(const FrameBox &, const FrameBox &) = default;
 };

@@ -3,6 +3,7 @@
 #include "news/newspictures.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <QPainter>
 
 namespace kelm::news {
@@ -37,7 +38,7 @@ QString tickerText(const NewsBarFrameInput &input, int page)
 {
     if (page < 0)
         return QString();
-    const NewsTickerModule &module = input.settings.ticker.at(page);
+    const TickerItem &module = input.settings.tickerItems.at(page);
     if (module.kind == 1) {
         const QString format = module.format.isEmpty() ? input.settings.clockFormat : module.format;
         return formatClock(input.clockTime.isValid() ? input.clockTime : QTime(0, 0), format);
@@ -49,12 +50,21 @@ QString tickerText(const NewsBarFrameInput &input, int page)
 
 int tickerRotationIndex(const NewsBarSettings &settings, qint64 nowMs)
 {
-    return rotationIndex(int(settings.ticker.size()), settings.tickerSeconds, settings.tickerStartMs, nowMs);
+    return rotationIndex(int(settings.tickerItems.size()), settings.tickerSeconds, settings.runtime.tickerChangedAt,
+                         nowMs);
 }
 
 int headlineRotationIndex(const NewsBarSettings &settings, qint64 nowMs)
 {
-    return rotationIndex(int(settings.headlines.size()), settings.headlineSeconds, settings.headlineStartMs, nowMs);
+    const int count = int(settings.items.size());
+    if (count == 0)
+        return -1;
+    const int current = std::clamp(settings.current, 0, count - 1);
+    if (!settings.autoAdvance)
+        return current;
+    // From the current headline since it last changed; a change long past counts from the clock's start.
+    const qint64 since = std::max<qint64>(0, settings.runtime.headlineChangedAt);
+    return (current + rotationIndex(count, settings.autoSeconds, since, nowMs)) % count;
 }
 
 QString formatClock(const QTime &time, const QString &format)
@@ -96,7 +106,7 @@ QImage NewsBarRenderer::render(const NewsBarFrameInput &input, QSize outputSize,
     if (headline.on && headlinePage >= 0) {
         const QColor fill = layout.breaking ? theme.live : theme.card;
         const QColor ink = layout.breaking ? QColor(Qt::white) : theme.cardInk;
-        drawBox(painter, headline.rect, fill, ink, settings.headlines.at(headlinePage), 44,
+        drawBox(painter, headline.rect, fill, ink, settings.items.at(headlinePage).text, 44,
                 Qt::AlignLeft | Qt::AlignVCenter);
     }
 

@@ -18,8 +18,9 @@
 
 namespace kelm::news {
 
-// The page shown at nowMs (engine clock): pages turn every seconds-per-page (1 s below 2),
-// counted from the start; -1 when there are no pages.
+// The page shown at nowMs (engine clock): ticker lines turn every tickerSeconds (1 s below 2)
+// from the last change of the lines; headlines likewise from the current one since it changed
+// while they advance by themselves, else the current one shows; -1 when there are no pages.
 int tickerRotationIndex(const NewsBarSettings &settings, qint64 nowMs);
 int headlineRotationIndex(const NewsBarSettings &settings, qint64 nowMs);
 

@@ -51,7 +51,7 @@ bool showsSecondsIn(const NewsBarSettings &settings)
 {
     if (settings.clockFormat.contains(QLatin1Char('s')))
         return true;
-    for (const NewsTickerModule &module : settings.ticker) {
+    for (const TickerItem &module : settings.tickerItems) {
         if (module.kind == 1 && module.format.contains(QLatin1Char('s')))
             return true;
     }
@@ -110,7 +110,7 @@ private:
         m_layoutWanted = false;
         m_lastRevision = engine.revision();
         const FrameBox placement = news.inputPlacement(key());
-        const bool onProgram = placement.found && placement.scene == 1;
+        const bool onProgram = placement.found && placement.onProgram;
         // Not placed: newsBarLayoutFor lays the bar out alone with the safe profile.
         NewsBarLayout program = news.newsBarLayoutFor(key());
         NewsBarLayout preview = placement.found ? news.previewNewsBarLayoutFor(key()) : program;
@@ -131,13 +131,13 @@ private:
 
     void followClock(const NewsModule &news, const NewsBarSettings &settings)
     {
-        const QTime time = settings.clockTime.isEmpty()
+        const QTime time = settings.fixedClock.isEmpty()
                                ? news.localDateTime().time()
-                               : QTime::fromString(settings.clockTime, QStringLiteral("H:mm"));
+                               : QTime::fromString(settings.fixedClock, QStringLiteral("H:mm"));
         // New settings may change the clock's format or switch it on, even when the value stays.
         bool stale = !m_clockTime.isValid();
-        if (settings.revision != m_lastSettingsRevision) {
-            m_lastSettingsRevision = settings.revision;
+        if (settings.runtime.revision != m_lastSettingsRevision) {
+            m_lastSettingsRevision = settings.runtime.revision;
             m_showsSeconds = showsSecondsIn(settings);
             m_lastClockValue = -1;
             stale = true;

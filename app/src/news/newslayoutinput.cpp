@@ -40,14 +40,14 @@ void applyNewsBarInput(const InputItem &bar, const FrameBox &placement, NewsLayo
     const NewsBarSettings &settings = bar.newsBar;
     if (!settings.programBug.isEmpty()) {
         input.programBug = true;
-        if (settings.programBugWidth > 0)
-            input.programBugWidth = settings.programBugWidth;
+        if (settings.programBugFixedWidth > 0)
+            input.programBugWidth = settings.programBugFixedWidth;
     }
     input.topic = input.topic || !settings.topic.isEmpty();
     input.channelBug = input.channelBug || !settings.channelBug.isEmpty();
-    input.ticker = input.ticker || !settings.ticker.isEmpty();
-    for (const QString &page : settings.headlines)
-        input.headlineLines = std::max(input.headlineLines, page.contains(QLatin1Char('\n')) ? 2 : 1);
+    input.ticker = input.ticker || !settings.tickerItems.isEmpty();
+    for (const Headline &headline : settings.items)
+        input.headlineLines = std::max(input.headlineLines, headline.text.contains(QLatin1Char('\n')) ? 2 : 1);
     input.breaking = input.breaking || settings.breaking;
 }
 

@@ -111,7 +111,7 @@ void NewsModule::registerInputKinds(InputKindRegistry &kinds)
 {
     kinds.addReader(&namesNewsBar, [this](const AddInputRequest &request, InputItem &item, QString &error) {
         if (fillNewsBarInput(request.rest, item, &error))
-            item.newsBar.tickerStartMs = engine().nowMs();
+            item.newsBar.runtime.tickerChangedAt = engine().nowMs();
         return true;
     });
 }

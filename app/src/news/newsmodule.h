@@ -97,7 +97,7 @@ private:
     };
     struct CachedQuote
     {
-        qint64 contentRevision = 0;
+        quint64 contentRevision = 0;
         FrameBox placement;
         QRectF area;
         quint64 peopleHash = 0;

@@ -17,7 +17,7 @@ void applyQuoteInput(const InputItem &quote, const OccupancyPlacement &placement
         card.input = quote.key;
         layoutInput.boxes.append(card);
     }
-    if (placement.onProgram && quote.quote.step + 1 < quote.quote.stepCount)
+    if (placement.onProgram && quote.quote.step + 1 < quote.quote.steps)
         layoutInput.quoteStepsRemaining = true;
 }
 
@@ -42,10 +42,10 @@ void addInputOccupancy(const InputItem &input, const OccupancyPlacement &placeme
     } else if (input.type == InputKind::NewsBar) {
         FrameBox frame;
         frame.found = true;
-        frame.scene = placement.onProgram ? 1 : 0;
+        frame.onProgram = placement.onProgram;
         frame.fullFrame = placement.fillsFrame;
         frame.rect = placement.rect;
-        frame.opacity = placement.visibility;
+        frame.weight = placement.visibility;
         applyNewsBarInput(input, frame, layoutInput);
     }
 }

@@ -19,7 +19,7 @@ FrameBox placementIn(const Scene &scene, const QUuid &key, int sceneFlag)
 {
     FrameBox best;
     const auto consider = [&](const FrameBox &box) {
-        if (!best.found || box.opacity > best.opacity)
+        if (!best.found || box.weight > best.weight)
             best = box;
     };
     if (key.isNull())
@@ -27,10 +27,10 @@ FrameBox placementIn(const Scene &scene, const QUuid &key, int sceneFlag)
     if (scene.input == key || scene.target == key) {
         FrameBox box;
         box.found = true;
-        box.scene = sceneFlag;
-        box.opacity = scene.input == key ? 1.0 - (scene.target.isNull() ? 0.0 : scene.position) : scene.position;
+        box.onProgram = sceneFlag == 1;
+        box.weight = scene.input == key ? 1.0 - (scene.target.isNull() ? 0.0 : scene.position) : scene.position;
         if (scene.input == key && scene.target == key)
-            box.opacity = 1.0;
+            box.weight = 1.0;
         consider(box);
     }
     for (const SceneItem &item : scene.items) {
@@ -38,13 +38,13 @@ FrameBox placementIn(const Scene &scene, const QUuid &key, int sceneFlag)
             continue;
         FrameBox box;
         box.found = true;
-        box.scene = sceneFlag;
+        box.onProgram = sceneFlag == 1;
         box.overlay = true;
         box.fullFrame = coversFrame(item.destination);
         box.rect = QRectF(item.destination.x() * 1920, item.destination.y() * 1080, item.destination.width() * 1920,
                           item.destination.height() * 1080);
         box.crop = item.crop;
-        box.opacity = item.level;
+        box.weight = item.level;
         consider(box);
     }
     return best;
@@ -65,7 +65,7 @@ NewsBarLayout sceneNewsBarLayout(const Engine &engine, const Scene &scene, int s
         if (!box.found)
             continue;
         OccupancyPlacement placement;
-        placement.visibility = box.opacity;
+        placement.visibility = box.weight;
         placement.fillsFrame = box.fullFrame;
         placement.rect = box.rect;
         placement.onProgram = sceneFlag == 1;

@@ -152,7 +152,7 @@ void paintSampleTop(QPainter &painter, const NewsTheme &theme)
     painter.setPen(QPen(QColor(0, 0, 0, 90), 4, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter.drawPath(logo);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(sampleAlpha(theme.logoInk, 0.92));
+    painter.setBrush(sampleAlpha(theme.bug, 0.92));
     painter.drawPath(logo);
     roundedFill(painter, QRectF(1752, 100, 72, 24), 3, theme.live);
     sampleText(painter, QStringLiteral("LIVE"), QPointF(1788, 118), 17, 800, Qt::white, newsTextCentre);

@@ -68,12 +68,12 @@ QString newsQuoteAttributes(const Engine &engine, const InputItem &input)
     static const char *const verdictKeys[] = {"true", "mostlytrue", "half", "mostlyfalse", "false", "unproven"};
     const QString templateKey = newsKeyOf(kQuoteTemplateKeys, kQuoteTemplateCount, card.templateKind);
     const int sizeUsed = card.size == 0 ? 1 : card.size; // auto counts as basic without a laid-out card
-    const int articles = quote.items.isEmpty() ? 1 : int(quote.items.size());
+    const int articles = quote.articles.isEmpty() ? 1 : int(quote.articles.size());
 
     QString out = QStringLiteral(" quoteTemplate=\"%1\" step=\"%2\" steps=\"%3\" page=\"%4\" pages=\"%5\" "
                                  "highlights=\"%6\" pullouts=\"%7\"")
-                      .arg(templateKey, QString::number(quote.step + 1), QString::number(quote.stepCount),
-                           QString::number(quote.page + 1), QString::number(quote.pageCount),
+                      .arg(templateKey, QString::number(quote.step + 1), QString::number(quote.steps),
+                           QString::number(quote.page + 1), QString::number(quote.pages),
                            QStringLiteral("0"), QStringLiteral("0"));
     out += QStringLiteral(" auto=\"%1\" overflow=\"%2\" warnings=\"\"")
                .arg(trueFalseText(card.autoAdvance), trueFalseText(card.overflow));
@@ -82,7 +82,7 @@ QString newsQuoteAttributes(const Engine &engine, const InputItem &input)
                .arg(newsKeyOf(sizeKeys, 3, card.size), newsKeyOf(sizeKeys, 3, sizeUsed),
                     card.backgroundOff ? QStringLiteral("none") : newsKeyOf(backdropKeys, 7, card.backdropKind));
     out += QStringLiteral(" headlineVAlign=\"%1\"").arg(newsKeyOf(vAlignKeys, 3, card.headlineVAlign));
-    out += QStringLiteral(" articles=\"%1\" article=\"%2\"").arg(articles).arg(quote.selected + 1);
+    out += QStringLiteral(" articles=\"%1\" article=\"%2\"").arg(articles).arg(quote.article + 1);
     QStringList templates;
     for (int i = 0; i < articles; ++i)
         templates << templateKey;

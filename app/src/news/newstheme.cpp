@@ -1,5 +1,7 @@
 #include "news/newstheme.h"
 
+#include <cmath>
+
 namespace kelm::news {
 namespace {
 
@@ -67,15 +69,80 @@ NewsTheme findTheme(const QString &id)
     return NewsTheme();
 }
 
+QString shortThemeId(const QString &id)
+{
+    return id.startsWith(QLatin1String("vask.")) ? id.mid(5) : id;
+}
+
 NewsTheme themeWithAccent(const NewsTheme &theme, const QColor &accent)
 {
+    constexpr double kTextContrast = 4.5;
     NewsTheme result = theme;
-    if (!accent.isValid())
+    if (!accent.isValid() || accent.rgb() == theme.accent.rgb())
         return result;
     result.accent = accent.toRgb();
-    result.accentText = result.accent;
-    result.cardAccentText = result.accent;
+    const QColor ink = theme.accentInk.isValid() ? theme.accentInk : QColor(Qt::white);
+    result.accentInk = ensureContrast(ink, result.accent, kTextContrast);
+    result.accentText = ensureContrast(result.accent, theme.surface, kTextContrast);
+    result.cardAccentText = ensureContrast(result.accent, theme.card, kTextContrast);
     return result;
+}
+
+double relativeLuminance(const QColor &colour)
+{
+    const QColor rgb = colour.toRgb();
+    const auto channel = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+}
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ensureContrast(const QColor &colour, const QColor &background, double minimum)
+{
+    if (!colour.isValid() || !background.isValid() || contrastRatio(colour, background) >= minimum)
+        return colour;
+    const QColor hsl = colour.toHsl();
+    const auto withLightness = [&hsl](double lightness) {
+        return QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), lightness, hsl.alphaF()).toRgb();
+    };
+    // Luminance grows with lightness, so the least move that reaches the ratio is found by
+    // halving between the colour's own lightness and the far end.
+    const auto search = [&](double far, QColor *found) {
+        if (contrastRatio(withLightness(far), background) < minimum)
+            return false;
+        double near = hsl.lightnessF();
+        for (int i = 0; i < 24; ++i) {
+            const double middle = (near + far) / 2;
+            if (contrastRatio(withLightness(middle), background) >= minimum)
+                far = middle;
+            else
+                near = middle;
+        }
+        *found = withLightness(far);
+        return true;
+    };
+    const bool darkBackground = relativeLuminance(background) < 0.18;
+    QColor found;
+    if (search(darkBackground ? 1.0 : 0.0, &found) || search(darkBackground ? 0.0 : 1.0, &found))
+        return found;
+    return contrastRatio(QColor(Qt::white), background) >= contrastRatio(QColor(Qt::black), background)
+               ? QColor(Qt::white)
+               : QColor(Qt::black);
+}
+
+QColor Backdrop::colour1(const NewsTheme &theme) const
+{
+    return type == 0 && !palette.isEmpty() && primary.isValid() ? primary : theme.backdropA;
+}
+
+QColor Backdrop::colour2(const NewsTheme &theme) const
+{
+    return type == 0 && !palette.isEmpty() && secondary.isValid() ? secondary : theme.backdropB;
 }
 
 } // namespace kelm::news

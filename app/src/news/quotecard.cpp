@@ -54,9 +54,11 @@ std::shared_ptr<const QuoteLayout> layoutQuote(const QuoteSettings &quote, const
     layout->card = QRectF(area.center().x() - width / 2, area.center().y() - height / 2, width, height);
     layout->text = quote.current.text;
     QStringList names;
-    for (const QString &id : quote.current.speakers) {
-        const PersonEntry *person = findPerson(people, id);
-        names << (person ? person->name : id);
+    for (const QuoteSpeaker &speaker : quote.current.speakers) {
+        if (speaker.person.isEmpty() && speaker.name.isEmpty())
+            continue;
+        const PersonEntry *person = speaker.person.isEmpty() ? nullptr : findPerson(people, speaker.person);
+        names << (person ? person->name : speaker.name.isEmpty() ? speaker.person : speaker.name);
     }
     layout->attribution = names.join(QStringLiteral(", "));
     if (const OutletEntry *outlet = findOutlet(outlets, quote.current.outlet))
@@ -69,8 +71,8 @@ quint64 quotePeopleHash(const QuoteContent &content, const QList<PersonEntry> &p
                         const QList<OutletEntry> &outlets)
 {
     quint64 hash = kFnvOffset;
-    for (const QString &id : content.speakers) {
-        if (const PersonEntry *person = findPerson(people, id)) {
+    for (const QuoteSpeaker &speaker : content.speakers) {
+        if (const PersonEntry *person = speaker.person.isEmpty() ? nullptr : findPerson(people, speaker.person)) {
             for (const QString &field : {person->id, person->name, person->affiliation, person->title,
                                          person->display, person->shortDisplay})
                 fnv(hash, field.toUtf8());
@@ -96,7 +98,7 @@ QImage QuoteRenderer::render(const QuoteFrameInput &input, QSize outputSize, boo
 {
     bool entering = false;
     double shown = 1.0;
-    if (input.entranceStartMs >= 0 && input.settings.animations) {
+    if (input.entranceStartMs >= 0 && input.settings.current.animations) {
         const qint64 elapsed = input.timeMs - input.entranceStartMs;
         entering = elapsed < kEntranceMs;
         shown = ease(3, double(std::max<qint64>(0, elapsed)) / kEntranceMs);

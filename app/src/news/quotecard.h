@@ -24,7 +24,7 @@ struct QuoteLayout
     QString text;        // the quote
     QString attribution; // the speakers' names, joined
     QString outlet;      // the outlet's name
-    qint64 contentRevision = 0;
+    quint64 contentRevision = 0;
 };
 
 // The card laid out in the frame's quote area when the input covers the frame, else over the

@@ -2,8 +2,8 @@
 // production keeps under "quote". Read over a base, so an absent key keeps the base's value;
 // written with the keys whose values differ from a fresh quote.
 #include "news/inputnewsjson.h"
+#include "news/newstheme.h"
 
-#include <QImage>
 #include <QJsonArray>
 
 #include <algorithm>
@@ -18,8 +18,9 @@ constexpr int kMaxRows = 24;
 constexpr int kMaxSpeakers = 2;
 
 // The template keys in the order of QuoteTemplate.
-constexpr std::array<const char *, 9> kTemplateKeys{"speech",   "number",   "bars",      "timeline", "chat",
-                                                    "comments", "notice", "factcheck", "post"};
+constexpr std::array<const char *, quoteTemplateCount> kTemplateKeys{
+    "speech",    "speech2",  "article", "sns",    "tablet", "phone",    "headline",  "portrait", "document", "post",
+    "photopost", "comments", "chat",    "number", "bars",   "timeline", "factcheck", "versus",   "notice"};
 constexpr std::array<const char *, 6> kVerdictKeys{"true", "mostlytrue", "half", "mostlyfalse", "false", "unproven"};
 
 const QLatin1String kRowsMessage("items must be a list of objects (label, value, unit, text, note, side).");
@@ -132,10 +133,6 @@ QJsonObject writeRow(const QuoteRow &row)
     return object;
 }
 
-QByteArray base64Bytes(const QJsonValue &value)
-{
-    return QByteArray::fromBase64(value.toString().toLatin1());
-}
 
 // The keys of one card, present ones only, over `content`.
 bool readContent(const QJsonObject &object, QuoteContent &content, QString *error)
@@ -145,26 +142,28 @@ bool readContent(const QJsonObject &object, QuoteContent &content, QString *erro
     const auto value = [&object](const char *key) { return object.value(QLatin1String(key)); };
     if (has("template") && !parseTemplate(value("template").toString(), &w.quoteTemplate))
         return fail(error, QStringLiteral("template must be %1.").arg(templateChoices()));
+    if (has("backdrop") && !readBackdrop(value("backdrop").toObject(), w.backdrop, w.backdrop, error))
+        return false;
     if (has("outlet"))
         w.outlet = value("outlet").toString().trimmed();
     if (has("text"))
         w.text = value("text").toString();
-    if (has("items") && !readRows(value("items"), w.rows, error))
+    if (has("items") && !readRows(value("items"), w.items, error))
         return false;
     if (has("verdict") && !parseQuoteVerdict(value("verdict").toString(), &w.verdict))
         return fail(error, QStringLiteral("verdict must be true, mostlytrue, half, mostlyfalse, false or unproven."));
-    if (has("imageData")) {
-        const QByteArray bytes = base64Bytes(value("imageData"));
-        if (!bytes.isEmpty() && QImage::fromData(bytes).isNull())
-            return fail(error, QStringLiteral("imageData is not a picture."));
-        w.postPicture = bytes;
-    }
+    if (has("imageData") && !readInlinePicture(value("imageData"), "imageData", w.imageData, error))
+        return false;
+    if (has("photoData") && !readInlinePicture(value("photoData"), "photoData", w.photoData, error))
+        return false;
+    if (has("animations") && value("animations").isBool())
+        w.animations = value("animations").toBool();
     if (has("itemSteps")) {
         const QJsonValue steps = value("itemSteps");
         if (steps.isBool())
-            w.rowSteps = steps.toBool() ? 1 : 0;
+            w.itemSteps = steps.toBool() ? 1 : 0;
         else if (steps.isNull() || (steps.isString() && steps.toString().trimmed().toLower() == QLatin1String("auto")))
-            w.rowSteps = -1;
+            w.itemSteps = -1;
         else
             return fail(error, QStringLiteral("itemSteps must be true, false or \"auto\"."));
     }
@@ -173,13 +172,17 @@ bool readContent(const QJsonObject &object, QuoteContent &content, QString *erro
         if (!speakers.isArray() || speakers.toArray().size() > kMaxSpeakers)
             return fail(error, QStringLiteral("speakers must be a list of at most 2 objects."));
         const QJsonArray array = speakers.toArray();
+        while (w.speakers.size() < kMaxSpeakers)
+            w.speakers << QuoteSpeaker();
         for (qsizetype i = 0; i < array.size(); ++i) {
-            const QJsonObject speaker = array.at(i).toObject();
-            if (!speaker.contains(QLatin1String("person")))
-                continue;
-            while (w.speakers.size() <= i)
-                w.speakers << QString();
-            w.speakers[i] = speaker.value(QLatin1String("person")).toString();
+            const QJsonObject object = array.at(i).toObject();
+            QuoteSpeaker &speaker = w.speakers[i];
+            for (const auto &[key, field] : {std::pair{"person", &QuoteSpeaker::person}, {"name", &QuoteSpeaker::name},
+                                             {"title", &QuoteSpeaker::title}, {"text", &QuoteSpeaker::text},
+                                             {"context", &QuoteSpeaker::context}}) {
+                if (object.contains(QLatin1String(key)))
+                    speaker.*field = object.value(QLatin1String(key)).toString();
+            }
         }
     }
     content = w;
@@ -193,63 +196,68 @@ QJsonObject writeContent(const QuoteContent &content, bool withTemplate)
     const int index = int(content.quoteTemplate);
     if (withTemplate || content.quoteTemplate != fresh.quoteTemplate)
         object.insert(QLatin1String("template"),
-                      QLatin1String(kTemplateKeys[index >= 0 && index < int(kTemplateKeys.size()) ? size_t(index) : 0]));
+                      QLatin1String(kTemplateKeys[index >= 0 && index < int(kTemplateKeys.size()) ? size_t(index) : 3]));
     if (!content.text.isEmpty())
         object.insert(QLatin1String("text"), content.text);
     if (!content.outlet.isEmpty())
         object.insert(QLatin1String("outlet"), content.outlet);
-    if (!content.rows.isEmpty()) {
+    if (!(content.backdrop == fresh.backdrop))
+        object.insert(QLatin1String("backdrop"), writeBackdrop(content.backdrop, true));
+    if (!content.items.isEmpty()) {
         QJsonArray rows;
-        for (const QuoteRow &row : content.rows)
+        for (const QuoteRow &row : content.items)
             rows.append(writeRow(row));
         object.insert(QLatin1String("items"), rows);
     }
     if (content.verdict != fresh.verdict)
         object.insert(QLatin1String("verdict"),
                       QLatin1String(kVerdictKeys[content.verdict >= 0 && content.verdict < 6 ? size_t(content.verdict) : 0]));
-    if (!content.postPicture.isEmpty())
-        object.insert(QLatin1String("imageData"), QString::fromLatin1(content.postPicture.toBase64()));
-    if (content.rowSteps != fresh.rowSteps) {
-        if (content.rowSteps < 0)
+    if (!content.imageData.isEmpty())
+        object.insert(QLatin1String("imageData"), QString::fromLatin1(content.imageData.toBase64()));
+    if (!content.photoData.isEmpty())
+        object.insert(QLatin1String("photoData"), QString::fromLatin1(content.photoData.toBase64()));
+    if (!content.animations)
+        object.insert(QLatin1String("animations"), false);
+    if (content.itemSteps != fresh.itemSteps) {
+        if (content.itemSteps < 0)
             object.insert(QLatin1String("itemSteps"), QStringLiteral("auto"));
         else
-            object.insert(QLatin1String("itemSteps"), content.rowSteps >= 1);
+            object.insert(QLatin1String("itemSteps"), content.itemSteps >= 1);
     }
-    if (!content.speakers.isEmpty()) {
+    if (content.speakers != fresh.speakers) {
         QJsonArray speakers;
         for (qsizetype i = 0; i < content.speakers.size() && i < kMaxSpeakers; ++i) {
-            QJsonObject speaker{{QLatin1String("text"), QString()}};
-            if (!content.speakers.at(i).isEmpty())
-                speaker.insert(QLatin1String("person"), content.speakers.at(i));
-            speakers.append(speaker);
+            const QuoteSpeaker &speaker = content.speakers.at(i);
+            QJsonObject written{{QLatin1String("text"), speaker.text}};
+            for (const auto &[key, field] : {std::pair{"person", &speaker.person}, {"name", &speaker.name},
+                                             {"title", &speaker.title}, {"context", &speaker.context}}) {
+                if (!field->isEmpty())
+                    written.insert(QLatin1String(key), *field);
+            }
+            speakers.append(written);
         }
         object.insert(QLatin1String("speakers"), speakers);
     }
     return object;
 }
 
-// With more than one article the current card goes back into its slot; a single article is the
-// card itself.
-void storeCurrentItem(QuoteSettings &settings)
+// Productions saved before the stored form carried "newsForm" wrote no template for a speech
+// card and no verdict for "true": their cards are read over a card with those two values.
+QuoteContent legacyCard()
 {
-    if (settings.items.size() > 1) {
-        settings.selected = std::clamp(settings.selected, 0, int(settings.items.size()) - 1);
-        if (!(settings.items.at(settings.selected) == settings.current))
-            settings.items[settings.selected] = settings.current;
-    } else {
-        settings.items.clear();
-        settings.selected = 0;
-    }
+    QuoteContent card;
+    card.quoteTemplate = QuoteTemplate::Speech;
+    card.verdict = 0;
+    return card;
 }
 
-} // namespace
-
-bool readQuote(const QJsonObject &object, QuoteSettings &settings, const QuoteSettings &base, QString *error)
+bool readQuoteOver(const QJsonObject &object, QuoteSettings &settings, const QuoteSettings &base,
+                   const QuoteContent &freshCard, bool legacy, QString *error)
 {
     QuoteSettings w = base;
     const bool hasArticles = object.contains(QLatin1String("articles"));
     if (hasArticles || object.contains(QLatin1String("article"))) {
-        storeCurrentItem(w);
+        w.storeCurrentItem();
         if (hasArticles) {
             const QJsonValue value = object.value(QLatin1String("articles"));
             if (!value.isArray())
@@ -259,52 +267,72 @@ bool readQuote(const QJsonObject &object, QuoteSettings &settings, const QuoteSe
                 return fail(error, QStringLiteral("At most %1 items.").arg(kMaxArticles));
             QList<QuoteContent> items;
             for (const QJsonValue &element : array) {
-                QuoteContent item;
+                QuoteContent item = freshCard;
                 if (!readContent(element.toObject(), item, error))
                     return false;
                 items << item;
             }
-            w.items = items;
+            w.articles = items;
         }
-        const int count = int(w.items.size());
-        const int wanted = wholeNumber(object.value(QLatin1String("article")), w.selected);
+        const int count = int(w.articles.size());
+        const int wanted = wholeNumber(object.value(QLatin1String("article")), w.article);
         if (count > 0) {
-            const bool keepStep = wanted == w.selected && !hasArticles;
-            w.selected = std::clamp(wanted, 0, count - 1);
-            w.current = w.items.at(w.selected);
-            if (!keepStep)
+            const bool keepStep = wanted == w.article && !hasArticles;
+            w.article = std::clamp(wanted, 0, count - 1);
+            w.current = w.articles.at(w.article);
+            if (!keepStep) {
                 w.step = 0;
+                w.stepAnchor = 0;
+                w.stepStage = 0;
+            }
         }
     }
     if (!readContent(object, w.current, error))
         return false;
+    // The old form kept one animations switch for the whole quote.
     const QJsonValue animations = object.value(QLatin1String("animations"));
-    if (animations.isBool())
-        w.animations = animations.toBool();
+    if (legacy && animations.isBool()) {
+        for (QuoteContent &card : w.articles)
+            card.animations = animations.toBool();
+    }
     if (object.contains(QLatin1String("step"))) {
         const QJsonObject step = object.value(QLatin1String("step")).toObject();
-        w.step = std::max(0, wholeNumber(step.value(QLatin1String("anchor")), 0))
-                 + std::max(0, wholeNumber(step.value(QLatin1String("stage")), 0));
+        w.stepAnchor = std::max(0, wholeNumber(step.value(QLatin1String("anchor")), 0));
+        w.stepStage = std::max(0, wholeNumber(step.value(QLatin1String("stage")), 0));
+        w.step = w.stepAnchor + w.stepStage;
     }
-    storeCurrentItem(w);
+    w.storeCurrentItem();
     settings = w;
     return true;
+}
+
+} // namespace
+
+bool readQuote(const QJsonObject &object, QuoteSettings &settings, const QuoteSettings &base, QString *error)
+{
+    return readQuoteOver(object, settings, base, QuoteContent(), false, error);
+}
+
+bool readStoredQuote(const QJsonObject &object, QuoteSettings &settings, bool legacy)
+{
+    QuoteSettings base;
+    if (legacy)
+        base.current = legacyCard();
+    return readQuoteOver(object, settings, base, legacy ? legacyCard() : QuoteContent(), legacy, nullptr);
 }
 
 QJsonObject writeQuote(const QuoteSettings &settings)
 {
     QJsonObject object = writeContent(settings.current, false);
-    if (!settings.animations)
-        object.insert(QLatin1String("animations"), false);
-    if (settings.step > 0)
-        object.insert(QLatin1String("step"),
-                      QJsonObject{{QLatin1String("anchor"), 0}, {QLatin1String("stage"), settings.step}});
-    if (!settings.items.isEmpty()) {
+    if (settings.stepAnchor + settings.stepStage > 0)
+        object.insert(QLatin1String("step"), QJsonObject{{QLatin1String("anchor"), settings.stepAnchor},
+                                                         {QLatin1String("stage"), settings.stepStage}});
+    if (!settings.articles.isEmpty()) {
         QJsonArray articles;
-        for (qsizetype i = 0; i < settings.items.size(); ++i)
-            articles.append(writeContent(i == settings.selected ? settings.current : settings.items.at(i), true));
+        for (qsizetype i = 0; i < settings.articles.size(); ++i)
+            articles.append(writeContent(i == settings.article ? settings.current : settings.articles.at(i), true));
         object.insert(QLatin1String("articles"), articles);
-        object.insert(QLatin1String("article"), settings.selected);
+        object.insert(QLatin1String("article"), settings.article);
     }
     return object;
 }

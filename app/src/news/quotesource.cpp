@@ -56,9 +56,9 @@ private:
             const NewsBarLayout frame = news.newsBarLayoutFor(key());
             m_areaFactor = frame.quoteArea.on ? frame.quoteArea.weight : 0.0;
         }
-        const bool animations = item.quote.animations;
-        const bool enteredProgram = placement.found && placement.scene == 1
-                                    && !(m_placement.found && m_placement.scene == 1);
+        const bool animations = item.quote.current.animations;
+        const bool enteredProgram = placement.found && placement.onProgram
+                                    && !(m_placement.found && m_placement.onProgram);
         const bool becamePlaced = placement.found && !m_placement.found;
         if (animations && (enteredProgram || becamePlaced))
             m_entranceStartMs = now;
@@ -74,7 +74,7 @@ private:
         }
         m_drawnOnce = true;
         const QuoteSettings *staged = news.stagedQuote(key());
-        if (placement.found && placement.scene == 1 && staged) {
+        if (placement.found && placement.onProgram && staged) {
             m_stagedCopy = *staged;
             m_stagedLayout = news.stagedQuoteLayout(key());
         } else {
@@ -107,7 +107,7 @@ private:
         if (!m_stagedDirty || !m_stagedLayout)
             return;
         QuoteSettings staged = *m_stagedCopy;
-        staged.animations = false;
+        staged.current.animations = false;
         QuoteFrameInput input = frameInput(staged, now);
         const NewsGraphicsConfig &config = context().engine->state().newsGraphics;
         input.layout = m_stagedLayout;
@@ -123,7 +123,7 @@ private:
         QuoteFrameInput input = frameInput(item.quote, now);
         input.layout = m_layout;
         input.areaFactor = m_areaFactor;
-        input.notOnProgram = !(m_placement.found && m_placement.scene == 1);
+        input.notOnProgram = !(m_placement.found && m_placement.onProgram);
         input.entranceStartMs = m_entranceStartMs;
         input.peopleHash = m_peopleHash;
         const QImage picture = m_mainRenderer.render(input, context().outputSize, &m_animating);
@@ -162,7 +162,7 @@ private:
     QImage m_lastImage;
     QImage m_previousImage;
     qint64 m_fadeStartMs = -1;
-    qint64 m_lastContentRevision = 0;
+    quint64 m_lastContentRevision = 0;
     bool m_drawnOnce = false;
     std::shared_ptr<const QuoteLayout> m_layout;
     FrameBox m_placement;

@@ -5,7 +5,6 @@
 #include "core/quotes/quotelibrarymodule.h"
 #include "core/valueparsing.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <array>
@@ -17,7 +16,6 @@ using news::QuoteContent;
 using news::QuoteRow;
 
 constexpr int kMaxQuoteRows = 24;
-constexpr qint64 kMaxPostPictureBytes = 64 * 1024 * 1024;
 
 const QString &noRowsMessage()
 {
@@ -136,12 +134,17 @@ void syncQuotePage(news::QuoteSettings &quote, bool force)
 {
     const QuoteContent &c = quote.current;
     int steps = 0;
-    if (news::revealsRowsInSteps(c.quoteTemplate, c.rowSteps))
-        steps = c.quoteTemplate == news::QuoteTemplate::FactCheck ? 1 : int(c.rows.size());
-    const int step = std::clamp(quote.step, 0, std::max(0, steps - 1));
-    const bool changed = steps != quote.stepCount || step != quote.step;
-    quote.stepCount = steps;
+    if (news::revealsRowsInSteps(c.quoteTemplate, c.itemSteps))
+        steps = c.quoteTemplate == news::QuoteTemplate::FactCheck ? 1 : int(c.items.size());
+    // A card without row steps is one step.
+    steps = std::max(1, steps);
+    const int step = std::clamp(quote.step, 0, steps - 1);
+    const bool changed = steps != quote.steps || step != quote.step;
+    quote.steps = steps;
     quote.step = step;
+    // The stored step follows; these cards have one page, so its anchor is 0.
+    quote.stepAnchor = 0;
+    quote.stepStage = step;
     if (changed || force)
         ++quote.revision;
 }
@@ -160,7 +163,7 @@ void registerQuoteLibraryFunctions(Engine &engine, FunctionRegistry &registry)
             }
             if (rows.size() > kMaxQuoteRows)
                 return tooManyRows().message;
-            c.rows = rows;
+            c.items = rows;
             return QString();
         });
     });
@@ -170,52 +173,52 @@ void registerQuoteLibraryFunctions(Engine &engine, FunctionRegistry &registry)
             QString error;
             if (!parseQuoteRowValue(c.quoteTemplate, call.value, QuoteRow(), &row, &error))
                 return error;
-            if (c.rows.size() >= kMaxQuoteRows)
+            if (c.items.size() >= kMaxQuoteRows)
                 return tooManyRows().message;
-            const int count = int(c.rows.size());
+            const int count = int(c.items.size());
             int place = count + 1;
             if (!call.selectedIndex.trimmed().isEmpty()) {
                 place = quoteNumber(call.selectedIndex, 1, count + 1);
                 if (place < 1)
                     return QStringLiteral("SelectedIndex must be a place 1-%1.").arg(count + 1);
             }
-            c.rows.insert(place - 1, row);
+            c.items.insert(place - 1, row);
             *message = QString::number(place);
             return QString();
         });
     });
     registry.add(QStringLiteral("QuoteRowSet"), [e](const FunctionCall &call) {
         return editQuote(*e, call, [&](QuoteContent &c, QString *, bool *unchanged) {
-            const int n = quoteNumber(call.selectedIndex, 1, int(c.rows.size()));
+            const int n = quoteNumber(call.selectedIndex, 1, int(c.items.size()));
             if (n < 1)
-                return QStringLiteral("SelectedIndex must be a row 1-%1.").arg(c.rows.size());
+                return QStringLiteral("SelectedIndex must be a row 1-%1.").arg(c.items.size());
             QuoteRow row;
             QString error;
-            if (!parseQuoteRowValue(c.quoteTemplate, call.value, c.rows.at(n - 1), &row, &error))
+            if (!parseQuoteRowValue(c.quoteTemplate, call.value, c.items.at(n - 1), &row, &error))
                 return error;
-            *unchanged = row == c.rows.at(n - 1);
-            c.rows[n - 1] = row;
+            *unchanged = row == c.items.at(n - 1);
+            c.items[n - 1] = row;
             return QString();
         });
     });
     registry.add(QStringLiteral("QuoteRowRemove"), [e](const FunctionCall &call) {
         return editQuote(*e, call, [&](QuoteContent &c, QString *, bool *) {
-            const int n = quoteNumber(call.value, 1, int(c.rows.size()));
+            const int n = quoteNumber(call.value, 1, int(c.items.size()));
             if (n < 1)
-                return QStringLiteral("Value must be a row 1-%1.").arg(c.rows.size());
-            c.rows.removeAt(n - 1);
+                return QStringLiteral("Value must be a row 1-%1.").arg(c.items.size());
+            c.items.removeAt(n - 1);
             return QString();
         });
     });
     registry.add(QStringLiteral("QuoteRowMove"), [e](const FunctionCall &call) {
         return editQuote(*e, call, [&](QuoteContent &c, QString *, bool *) {
             const QStringList parts = call.value.split(QLatin1Char(','));
-            const int count = int(c.rows.size());
+            const int count = int(c.items.size());
             const int from = parts.size() == 2 ? quoteNumber(parts.at(0), 1, count) : 0;
             const int to = parts.size() == 2 ? quoteNumber(parts.at(1), 1, count) : 0;
             if (from < 1 || to < 1)
                 return QStringLiteral("Value must be \"from,to\" (rows 1-%1).").arg(count);
-            c.rows.move(from - 1, to - 1);
+            c.items.move(from - 1, to - 1);
             return QString();
         });
     });
@@ -223,13 +226,13 @@ void registerQuoteLibraryFunctions(Engine &engine, FunctionRegistry &registry)
         return editQuote(*e, call, [&](QuoteContent &c, QString *, bool *) {
             const QString v = call.value.trimmed().toLower();
             if (v.isEmpty() || v == QLatin1String("toggle"))
-                c.rowSteps = news::revealsRowsInSteps(c.quoteTemplate, c.rowSteps) ? 0 : 1;
+                c.itemSteps = news::revealsRowsInSteps(c.quoteTemplate, c.itemSteps) ? 0 : 1;
             else if (v == QLatin1String("on") || v == QLatin1String("true") || v == QLatin1String("1"))
-                c.rowSteps = 1;
+                c.itemSteps = 1;
             else if (v == QLatin1String("off") || v == QLatin1String("false") || v == QLatin1String("0"))
-                c.rowSteps = 0;
+                c.itemSteps = 0;
             else if (v == QLatin1String("auto"))
-                c.rowSteps = -1;
+                c.itemSteps = -1;
             else
                 return QStringLiteral("Value must be On, Off, Auto or toggle.");
             return QString();
@@ -253,16 +256,13 @@ void registerQuoteLibraryFunctions(Engine &engine, FunctionRegistry &registry)
                                                  "folder or the production's folder).").arg(path));
         return editQuote(*e, call, [&](QuoteContent &c, QString *, bool *) {
             if (path.isEmpty()) {
-                c.postPicture.clear();
+                c.imageData.clear();
                 return QString();
             }
-            QFile file(path);
-            QByteArray picture;
-            if (file.open(QIODevice::ReadOnly) && file.size() < kMaxPostPictureBytes)
-                picture = news::compressQuotePhoto(file.read(kMaxPostPictureBytes));
+            const QByteArray picture = news::readQuotePhotoFile(path);
             if (picture.isEmpty())
                 return QStringLiteral("Value could not be read as a picture: %1").arg(path);
-            c.postPicture = picture;
+            c.imageData = picture;
             return QString();
         });
     });
