@@ -15,3 +15,5 @@ struct ChatEntry
 };
 
 } // namespace kelm
+
+Q_DECLARE_TYPEINFO(kelm::ChatEntry, Q_RELOCATABLE_TYPE);

@@ -37,3 +37,5 @@ struct CommentMessage
 } // namespace kelm
 
 Q_DECLARE_METATYPE(kelm::CommentMessage)
+// Only Qt values and numbers: lists move it as bytes.
+Q_DECLARE_TYPEINFO(kelm::CommentMessage, Q_RELOCATABLE_TYPE);

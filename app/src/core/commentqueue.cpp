@@ -6,6 +6,7 @@
 #include <QJsonValue>
 #include <QSet>
 #include <algorithm>
+#include <iterator>
 
 namespace kelm {
 namespace {
@@ -141,8 +142,8 @@ CommentMessage commentFromJson(const QJsonObject &object)
 int CommentQueue::merge(const QList<CommentMessage> &messages, const QStringList &banned)
 {
     int added = 0;
-    bool inserted = false;
-    QSet<QString> batch; // the index is rebuilt once, after the loop
+    QSet<QString> batch;
+    QList<CommentQueueItem> incoming;
     for (const CommentMessage &message : messages) {
         if (message.id.isEmpty() || m_index.contains(message.id) || batch.contains(message.id))
             continue;
@@ -161,15 +162,25 @@ int CommentQueue::merge(const QList<CommentMessage> &messages, const QStringList
         } else {
             ++added;
         }
-        const auto at = std::upper_bound(m_items.begin(), m_items.end(), message,
-                                         [](const CommentMessage &m, const CommentQueueItem &i) { return earlier(m, i.message); });
-        m_items.insert(at, std::move(item));
-        inserted = true;
+        incoming.append(std::move(item));
     }
-    if (inserted) {
+    if (incoming.isEmpty())
+        return added;
+    // One pass from the back instead of an insertion each, in the list's own storage: a stable
+    // sort keeps equal keys in arrival order, and they go after the queued items of that key.
+    const auto before = [](const CommentQueueItem &a, const CommentQueueItem &b) { return earlier(a.message, b.message); };
+    std::stable_sort(incoming.begin(), incoming.end(), before);
+    qsizetype from = m_items.size() - 1;
+    qsizetype take = incoming.size() - 1;
+    m_items.resize(m_items.size() + incoming.size());
+    for (qsizetype to = m_items.size() - 1; take >= 0; --to) {
+        if (from >= 0 && before(incoming.at(take), m_items.at(from)))
+            m_items[to] = std::move(m_items[from--]);
+        else
+            m_items[to] = std::move(incoming[take--]);
+    }
+    if (!pruneItems())
         rebuildIndex();
-        prune();
-    }
     return added;
 }
 
@@ -325,6 +336,12 @@ void CommentQueue::raisePrunedBefore(qint64 published)
 
 void CommentQueue::prune()
 {
+    if (!pruneItems())
+        rebuildIndex();
+}
+
+bool CommentQueue::pruneItems()
+{
     QSet<QString> forgotten;
     if (m_retired.size() > kMaxRetired) {
         struct Key
@@ -347,23 +364,30 @@ void CommentQueue::prune()
         }
     }
     qsizetype budget = m_items.size() - kMaxItems;
+    bool dropped = false;
     if (budget > 0) {
-        QList<CommentQueueItem> kept;
-        kept.reserve(m_items.size());
-        for (CommentQueueItem &item : m_items) {
+        // Compacted in place, keeping the order.
+        qsizetype kept = 0;
+        for (qsizetype i = 0; i < m_items.size(); ++i) {
+            CommentQueueItem &item = m_items[i];
             if (budget > 0 && item.state != CommentPending && item.message.id != m_current) {
                 raisePrunedBefore(item.message.published);
                 forgotten.insert(item.message.id);
                 --budget;
-            } else {
-                kept.append(std::move(item));
+                dropped = true;
+                continue;
             }
+            if (kept != i)
+                m_items[kept] = std::move(item);
+            ++kept;
         }
-        m_items = std::move(kept);
-        rebuildIndex();
+        m_items.resize(kept);
     }
     if (!forgotten.isEmpty())
         m_history.removeIf([&forgotten](const QString &id) { return forgotten.contains(id); });
+    if (dropped)
+        rebuildIndex();
+    return dropped;
 }
 
 QJsonObject CommentQueue::toJson(qint64 nowMs, bool keepPending) const

@@ -94,6 +94,8 @@ private:
     int indexOf(const QString &id) const;
     bool waiting(const CommentQueueItem &item) const;
     void raisePrunedBefore(qint64 published);
+    // The bounds of prune(); true when items were dropped (the index is rebuilt then).
+    bool pruneItems();
 
     QList<CommentQueueItem> m_items;
     QHash<QString, int> m_index; // id -> position in m_items
@@ -116,3 +118,5 @@ CommentMessage commentFromJson(const QJsonObject &object);
 
 } // namespace comments
 } // namespace kelm
+
+Q_DECLARE_TYPEINFO(kelm::CommentQueueItem, Q_RELOCATABLE_TYPE);
