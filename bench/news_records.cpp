@@ -1,6 +1,7 @@
 // Copy and compare of the news records as the Quote and News Bar sources do every frame: a
 // quote of 50 cards with their pictures inline and a news bar of 500 headlines. Unchanged (the
 // per-frame case) and changed (one card's text or one headline edited in the copy).
+#include "benchload.h"
 #include "benchstats.h"
 #include "core/quotesettings.h"
 
@@ -10,34 +11,6 @@
 #include <cstdio>
 
 namespace {
-
-struct CpuTimes
-{
-    qint64 total = 0;
-    qint64 steal = 0;
-};
-
-// The first line of /proc/stat: user nice system idle iowait irq softirq steal ...
-CpuTimes cpuTimes()
-{
-    QFile stat(QStringLiteral("/proc/stat"));
-    CpuTimes times;
-    if (!stat.open(QIODevice::ReadOnly))
-        return times;
-    const QList<QByteArray> fields = stat.readLine().simplified().split(' ');
-    for (qsizetype i = 1; i < fields.size() && i <= 8; ++i) {
-        times.total += fields.at(i).toLongLong();
-        if (i == 8)
-            times.steal = fields.at(i).toLongLong();
-    }
-    return times;
-}
-
-QByteArray loadAverage()
-{
-    QFile load(QStringLiteral("/proc/loadavg"));
-    return load.open(QIODevice::ReadOnly) ? load.readAll().trimmed() : QByteArray("unknown");
-}
 
 QByteArray photo(int seed)
 {
@@ -131,7 +104,7 @@ int main()
     const bool pinned = benchstats::pinToOneCore();
     const kelm::news::QuoteSettings quote = bigQuote();
     const kelm::news::NewsBarSettings bar = bigBar();
-    const CpuTimes before = cpuTimes();
+    const benchload::CpuTimes before = benchload::cpuTimes();
     int equal = 0;
 
     const auto same = [](auto &, int) {};
@@ -156,11 +129,9 @@ int main()
     print("  changed: the run-time part only (compares equal)",
           time(bar, [](kelm::news::NewsBarSettings &b, int i) { b.runtime.topicWidth = i; }, 1000, 500, &equal), 0);
 
-    const CpuTimes after = cpuTimes();
-    const double steal = after.total > before.total
-                             ? 100.0 * double(after.steal - before.steal) / double(after.total - before.total)
-                             : 0.0;
+    const benchload::CpuTimes after = benchload::cpuTimes();
+    const double steal = benchload::stealPercent(before, after);
     std::printf("thread processor time, %s; load average %s, CPU steal during the run %.1f %%\n", pinned ? "one core" : "not pinned",
-                loadAverage().constData(), steal);
+                benchload::loadAverage().constData(), steal);
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "news/newsmodule.h"
 #include "news/newsstatecredit.h"
 #include "news/newsstatexml.h"
+#include "titles/commentfunctions.h"
 #include "titles/commentsmodule.h"
 
 #include <QProcess>
@@ -291,8 +292,9 @@ private Q_SLOTS:
             in.comments.mode = 1;
             in.comments.filter = 1;
             in.comments.delay = 5;
+            comments::setCommentStatus(e, in.key, CommentQuotaExceeded, QStringLiteral("quota"), {}, {});
         }) << QStringList{"state=\"Paused\" position=\"0\" duration=\"0\" loop=\"False\" commentMode=\"Chat\" "
-                          "commentStatus=\"NotConfigured\" commentPending=\"0\" commentShown=\"0\" commentVisible=\"False\" "
+                          "commentStatus=\"QuotaExceeded\" commentPending=\"0\" commentShown=\"0\" commentVisible=\"False\" "
                           "commentFilter=\"Major\" commentDelay=\"5\">"}
            << QStringList{};
         QTest::addRow("youtube direct control") << StateSetup([](Engine &e) {

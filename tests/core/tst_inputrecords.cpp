@@ -1,4 +1,5 @@
 #include "common/testmain.h"
+#include "core/commentnames.h"
 #include "core/inputitem.h"
 #include "core/layerposition.h"
 
@@ -174,9 +175,9 @@ private Q_SLOTS:
         defaultRow("lines", comments.lines, 8);
         defaultRow("width", comments.width, 560);
         defaultRow("avatars", comments.avatars, true);
-        defaultRow("feedMode", comments.feedMode, 2);
+        defaultRow("status", comments::statusName(comments.status), QStringLiteral("NotConnected"));
         defaultRow("revision", comments.revision, 1);
-        defaultRow("current empty", comments.current.id.isEmpty(), true);
+        defaultRow("card empty", comments.card.id.isEmpty(), true);
     }
     void commentDefaults() { compareDefaultRow(); }
 

@@ -16,22 +16,22 @@ namespace {
 // The list is drawn at the canvas size, so picture pixels are canvas pixels.
 const QSize kCanvas(1920, 1080);
 
-Comment chatEntry(const QString &id, qint64 arrivedMs, const QString &text = QStringLiteral("안녕하세요"))
+ChatEntry chatEntry(const QString &id, qint64 receivedAt, const QString &text = QStringLiteral("안녕하세요"))
 {
-    Comment c;
+    ChatEntry c;
     c.message.id = id;
     c.message.author = QStringLiteral("시청자");
     c.message.text = text;
-    c.arrivedMs = arrivedMs;
+    c.receivedAt = receivedAt;
     return c;
 }
 
-InputCommentSettings chatMode(QList<Comment> comments, bool avatars = false)
+InputCommentSettings chatMode(QList<ChatEntry> comments, bool avatars = false)
 {
     InputCommentSettings s;
     s.mode = 1;
     s.avatars = avatars;
-    s.comments = std::move(comments);
+    s.chat = std::move(comments);
     return s;
 }
 
@@ -114,7 +114,7 @@ private Q_SLOTS:
         QFETCH(int, lines);
         QFETCH(int, messages);
         QFETCH(bool, fills);
-        QList<Comment> list;
+        QList<ChatEntry> list;
         for (int i = 0; i < messages; ++i)
             list.append(chatEntry(QStringLiteral("m%1").arg(i), i));
         list.last().message.kind = KindSuperChat;
@@ -199,7 +199,7 @@ private Q_SLOTS:
         QVERIFY(visibleComments(s, 30'999).isEmpty());
         QCOMPARE(visibleComments(s, 31'000).size(), 1);
         s.lines = 0; // at least one line
-        s.comments.append(chatEntry(QStringLiteral("b"), 1000));
+        s.chat.append(chatEntry(QStringLiteral("b"), 1000));
         QCOMPARE(visibleComments(s, 31'000).size(), 1);
         QCOMPARE(visibleComments(s, 31'000).first().message.id, QStringLiteral("b"));
     }
@@ -217,9 +217,9 @@ private Q_SLOTS:
         QFETCH(int, tier);
         QFETCH(QColor, ink);
         InputCommentSettings s = chatMode({chatEntry(QStringLiteral("a"), 0, QStringLiteral("WWWWWW MMMMMM"))});
-        s.comments[0].message.kind = KindSuperChat;
-        s.comments[0].message.tier = tier;
-        s.comments[0].message.amountText = QStringLiteral("$5");
+        s.chat[0].message.kind = KindSuperChat;
+        s.chat[0].message.tier = tier;
+        s.chat[0].message.amount = QStringLiteral("$5");
         const QImage picture = drawList(s, 10'000);
         const QRect box = inkBounds(picture);
         const QRect textArea(box.left() + 14, box.top() + 50, 200, box.height() - 60);
@@ -245,11 +245,11 @@ private Q_SLOTS:
         QFETCH(bool, member);
         QFETCH(QColor, colour);
         InputCommentSettings s = chatMode({chatEntry(QStringLiteral("a"), 0)});
-        CommentMessage &m = s.comments[0].message;
+        CommentMessage &m = s.chat[0].message;
         m.author = QStringLiteral("WWWMMM");
-        m.isOwner = owner;
-        m.isModerator = moderator;
-        m.isMember = member;
+        m.owner = owner;
+        m.moderator = moderator;
+        m.member = member;
         const QImage picture = drawList(s, 10'000);
         const QRect box = inkBounds(picture);
         const QRect nameLine(box.left() + 14, box.top() + 14, 200, 26);
@@ -270,7 +270,7 @@ private Q_SLOTS:
     {
         InputCommentSettings s = chatMode({chatEntry(QStringLiteral("a"), 0, QString())});
         const int bare = inkBounds(drawList(s, 10'000)).height();
-        s.comments[0].message.kind = KindMembership;
+        s.chat[0].message.kind = KindMembership;
         const QImage picture = drawList(s, 10'000);
         const QRect box = inkBounds(picture);
         QVERIFY(box.height() > bare + 20); // a body line below the name
@@ -299,7 +299,7 @@ private Q_SLOTS:
         const QString both = renderCacheKey(s, 10'000, &animating);
         QVERIFY(!animating);
         QVERIFY(both.endsWith(QStringLiteral(":a,b,")));
-        s.comments[0].hidden = true;
+        s.chat[0].hidden = true;
         QVERIFY(renderCacheKey(s, 10'000, &animating).endsWith(QStringLiteral(":b,")));
     }
 };

@@ -10,8 +10,6 @@ using namespace kelm;
 using namespace kelm::comments;
 using titletest::inkBounds;
 
-Q_DECLARE_METATYPE(kelm::CommentMessage)
-
 namespace {
 
 // Cards are drawn at half the canvas; points and boxes below are in canvas pixels.
@@ -43,17 +41,17 @@ CommentMessage cardMessage(const QString &id, int kind, int tier, const QString 
     m.text = QStringLiteral("반가워요");
     m.kind = kind;
     m.tier = tier;
-    m.amountText = amount;
+    m.amount = amount;
     return m;
 }
 
 InputCommentSettings cardOnAir(const CommentMessage &m, int phase, qint64 start)
 {
     InputCommentSettings s;
-    s.current = m;
-    s.cardShown = phase != 2;
+    s.card = m;
+    s.cardVisible = phase != 2;
     s.cardPhase = phase;
-    s.cardPhaseStart = start;
+    s.cardPhaseSince = start;
     return s;
 }
 
@@ -134,7 +132,7 @@ private Q_SLOTS:
         QTest::addRow("plain text") << plain << true << QStringList{"Amount.Text", "Badge.Fill", "Avatar.Source"};
         QTest::addRow("avatars off") << cardMessage(QStringLiteral("b"), KindSuperChat, 2, QStringLiteral("$5")) << false
                                      << QStringList{"Initial.Text", "Avatar.Source", "AvatarBg.Fill"};
-        plain.avatarUrl = QStringLiteral("https://pictures.invalid/a.png");
+        plain.avatar = QStringLiteral("https://pictures.invalid/a.png");
         QTest::addRow("picture") << plain << true << QStringList{"Amount.Text", "Badge.Fill"};
     }
     void fieldsShown()
@@ -228,9 +226,9 @@ private Q_SLOTS:
         InputCommentSettings s;
         QVERIFY(inkBounds(renderComments(s, kOutput, 0), QRect(), 0).isNull());
         s = cardOnAir(cardMessage(QStringLiteral("y"), KindSuperChat, 4), 0, 0);
-        s.cardShown = false;
+        s.cardVisible = false;
         QVERIFY(inkBounds(renderComments(s, kOutput, 0), QRect(), 0).isNull());
-        s.cardShown = true;
+        s.cardVisible = true;
         s.cardTemplate = QStringLiteral("no.such.card"); // the first card stands in
         QVERIFY(nearColour(canvasPixel(renderComments(s, kOutput, 0), kPlate.x(), kPlate.y()), QColor(255, 255, 255)));
     }
@@ -244,7 +242,7 @@ private Q_SLOTS:
         const QString still = renderCacheKey(s, 1000, &animating);
         QVERIFY(!animating);
         QCOMPARE(renderCacheKey(s, 900'000, &animating), still);
-        s.cardShown = false; // taken off before: the next card enters
+        s.cardVisible = false; // taken off before: the next card enters
         s.showCard(cardMessage(QStringLiteral("z"), KindSuperChat, 2), 2000);
         ++s.revision;
         QCOMPARE(s.cardPhase, 1);

@@ -10,8 +10,11 @@
 #include "titles/commentsmodule.h"
 #include "titles/commentsource.h"
 
+#include "common/modulechangespy.h"
+
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 using namespace kelm;
 using namespace mediatest;
@@ -31,9 +34,9 @@ CommentMessage superChat(const QString &id, qint64 published, int tier = 4)
     m.author = QStringLiteral("후원자 ") + id;
     m.text = QStringLiteral("응원합니다");
     m.kind = 1;
-    m.amountText = QStringLiteral("₩10,000");
+    m.amount = QStringLiteral("₩10,000");
     m.tier = tier;
-    m.publishedMs = published;
+    m.published = published;
     return m;
 }
 
@@ -42,7 +45,14 @@ const InputItem &newestInput(const Engine &engine)
     return engine.state().inputs.constLast();
 }
 
+// One step of the comment service against the newest input; returns the entry point's answer.
+using EntryStep = std::function<bool(Engine &, const QUuid &)>;
+using EntryCheck = std::function<void(const InputCommentSettings &)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(EntryStep)
+Q_DECLARE_METATYPE(EntryCheck)
 
 class CommentInputTest : public QObject
 {
@@ -137,45 +147,45 @@ private Q_SLOTS:
 
         rig.clock->setNowMs(1000);
         QVERIFY(rig.call(QStringLiteral("CommentNext"), input).ok);
-        QCOMPARE(settings().current.id, QStringLiteral("a")); // published first
+        QCOMPARE(settings().card.id, QStringLiteral("a")); // published first
         QCOMPARE(settings().cardPhase, 1);
-        QCOMPARE(settings().cardPhaseStart, 1000);
-        QVERIFY(settings().cardShown);
+        QCOMPARE(settings().cardPhaseSince, 1000);
+        QVERIFY(settings().cardVisible);
         QVERIFY(settings().revision > revision);
 
         rig.clock->setNowMs(3000);
         QVERIFY(rig.call(QStringLiteral("CommentNext"), input).ok);
-        QCOMPARE(settings().current.id, QStringLiteral("b"));
-        QCOMPARE(settings().previous.id, QStringLiteral("a"));
+        QCOMPARE(settings().card.id, QStringLiteral("b"));
+        QCOMPARE(settings().outgoingCard.id, QStringLiteral("a"));
         QCOMPARE(settings().cardPhase, 3);
         QVERIFY(rig.call(QStringLiteral("CommentPrevious"), input).ok);
-        QCOMPARE(settings().current.id, QStringLiteral("a"));
+        QCOMPARE(settings().card.id, QStringLiteral("a"));
         QCOMPARE(rig.call(QStringLiteral("CommentPrevious"), input).message,
                  QStringLiteral("There is no earlier super chat to show."));
 
         rig.clock->setNowMs(5000);
         QVERIFY(rig.call(QStringLiteral("CommentHide"), input).ok);
         QCOMPARE(settings().cardPhase, 2);
-        QVERIFY(!settings().cardShown);
+        QVERIFY(!settings().cardVisible);
         const qint64 hidden = settings().revision;
         QVERIFY(rig.call(QStringLiteral("CommentHide"), input).ok);
         QCOMPARE(settings().revision, hidden); // nothing changed, nothing announced
         QVERIFY(rig.call(QStringLiteral("CommentShow"), input).ok);
         QCOMPARE(settings().cardPhase, 1);
-        QCOMPARE(settings().current.id, QStringLiteral("a"));
+        QCOMPARE(settings().card.id, QStringLiteral("a"));
 
         QVERIFY(comments::addComments(*rig.engine, key, {superChat(QStringLiteral("c"), 30), superChat(QStringLiteral("d"), 40)}));
         QVERIFY(rig.call(QStringLiteral("CommentSkip"), input, QStringLiteral("all")).ok);
         QCOMPARE(rig.call(QStringLiteral("CommentSkip"), input, QStringLiteral("All")).message,
                  QStringLiteral("No super chat is waiting."));
         QVERIFY(rig.call(QStringLiteral("CommentShow"), input, QStringLiteral("d")).ok); // a skipped one on request
-        QCOMPARE(settings().current.id, QStringLiteral("d"));
+        QCOMPARE(settings().card.id, QStringLiteral("d"));
         QCOMPARE(settings().queue.find(QStringLiteral("d"))->state, int(CommentShown));
 
         QVERIFY(rig.call(QStringLiteral("CommentHideMessage"), input, QStringLiteral("d")).ok);
-        QVERIFY(!settings().cardShown);
+        QVERIFY(!settings().cardVisible);
         QVERIFY(rig.call(QStringLiteral("CommentUnhideMessage"), input, QStringLiteral("d")).ok);
-        QVERIFY(!settings().cardShown);
+        QVERIFY(!settings().cardVisible);
         QCOMPARE(rig.call(QStringLiteral("CommentHideMessage"), input, QStringLiteral("zz")).message,
                  QStringLiteral("No message with id zz."));
     }
@@ -212,6 +222,137 @@ private Q_SLOTS:
         QCOMPARE(newestInput(*rig.engine).title, QStringLiteral("YouTube Super Chats"));
     }
 
+    // The entry points of the comment service, one case a row: what the step answers, whether it
+    // announced the change once (stateChanged and commentsChanged), and the record afterwards.
+    void entryPoints_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<EntryStep>("prepare");
+        QTest::addColumn<EntryStep>("step");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<EntryCheck>("check");
+        const EntryStep connected = [](Engine &e, const QUuid &key) {
+            return comments::setCommentStatus(e, key, CommentConnected, QStringLiteral("ok"), QStringLiteral("chat1"),
+                                              QStringLiteral("Channel"));
+        };
+        const EntryStep queuedAndOnAir = [connected](Engine &e, const QUuid &key) {
+            connected(e, key);
+            comments::addComments(e, key, {superChat(QStringLiteral("a"), 10), superChat(QStringLiteral("b"), 20)});
+            return e.executeFunction(QStringLiteral("CommentNext"), key.toString(QUuid::WithoutBraces), {}, {}, {}, {}, 0).ok;
+        };
+        const EntryStep nothing = [](Engine &, const QUuid &) { return true; };
+        const EntryCheck noCheck = [](const InputCommentSettings &) {};
+
+        QTest::addRow("same status again") << "Comments" << connected
+                                           << EntryStep([](Engine &e, const QUuid &key) {
+                                                  return comments::setCommentStatus(e, key, CommentConnected, QStringLiteral("ok"),
+                                                                                    QStringLiteral("chat1"), QString());
+                                              })
+                                           << false << noCheck;
+        QTest::addRow("new live chat") << "Comments" << queuedAndOnAir
+                                       << EntryStep([](Engine &e, const QUuid &key) {
+                                              return comments::setCommentStatus(e, key, CommentConnected, QStringLiteral("ok"),
+                                                                                QStringLiteral("chat2"), QString());
+                                          })
+                                       << true << EntryCheck([](const InputCommentSettings &s) {
+                                              QVERIFY(s.queue.items().isEmpty());
+                                              QCOMPARE(s.liveChatId, QStringLiteral("chat2"));
+                                              QCOMPARE(s.channelTitle, QStringLiteral("Channel"));
+                                              QCOMPARE(s.card.id, QStringLiteral("a"));
+                                              QVERIFY(s.cardVisible);
+                                          });
+        QTest::addRow("quota") << "Comments" << connected
+                               << EntryStep([](Engine &e, const QUuid &key) {
+                                      return comments::setCommentStatus(e, key, CommentQuotaExceeded, QStringLiteral("wait"),
+                                                                        QString(), QString());
+                                  })
+                               << true << EntryCheck([](const InputCommentSettings &s) {
+                                      QCOMPARE(s.status, int(CommentQuotaExceeded));
+                                      QCOMPARE(s.statusMessage, QStringLiteral("wait"));
+                                      QCOMPARE(s.liveChatId, QStringLiteral("chat1"));
+                                  });
+        QTest::addRow("stickers not taken") << "Comments" << nothing
+                                            << EntryStep([](Engine &e, const QUuid &key) {
+                                                   CommentMessage sticker = superChat(QStringLiteral("s"), 1);
+                                                   sticker.kind = comments::KindSuperSticker;
+                                                   return comments::addComments(e, key, {sticker});
+                                               })
+                                            << false << noCheck;
+        QTest::addRow("reset") << "Comments" << queuedAndOnAir
+                               << EntryStep([](Engine &e, const QUuid &key) { return comments::resetComments(e, key); }) << true
+                               << EntryCheck([](const InputCommentSettings &s) {
+                                      QVERIFY(s.queue.items().isEmpty());
+                                      QVERIFY(s.card.id.isEmpty() && !s.cardVisible && s.cardPhase == 0);
+                                      QVERIFY(s.liveChatId.isEmpty() && s.channelTitle.isEmpty());
+                                      QCOMPARE(s.status, int(CommentConnected));
+                                  });
+        QTest::addRow("restore of another chat") << "Comments" << queuedAndOnAir
+                                                 << EntryStep([](Engine &e, const QUuid &key) {
+                                                        return comments::restoreCommentQueue(e, key, QStringLiteral("chat9"),
+                                                                                             CommentQueue());
+                                                    })
+                                                 << false << noCheck;
+        QTest::addRow("restore keeps what arrived") << "Comments" << queuedAndOnAir
+                                                    << EntryStep([](Engine &e, const QUuid &key) {
+                                                           CommentQueue stored;
+                                                           stored.merge({superChat(QStringLiteral("b"), 20),
+                                                                         superChat(QStringLiteral("z"), 5)}, {});
+                                                           stored.skip(QStringLiteral("b"));
+                                                           return comments::restoreCommentQueue(e, key, QStringLiteral("chat1"),
+                                                                                                CommentQueue::fromJson(stored.toJson(0, true)));
+                                                       })
+                                                    << true << EntryCheck([](const InputCommentSettings &s) {
+                                                           QCOMPARE(s.queue.items().size(), 3);
+                                                           QCOMPARE(s.queue.find(QStringLiteral("b"))->state, int(CommentSkipped));
+                                                           QCOMPARE(s.queue.find(QStringLiteral("z"))->state, int(CommentPending));
+                                                           QCOMPARE(s.queue.find(QStringLiteral("a"))->state, int(CommentPending));
+                                                       });
+        const qint64 now = 100LL * 24 * 3600 * 1000;
+        QTest::addRow("sweep") << "Comments|Chat"
+                               << EntryStep([now](Engine &e, const QUuid &key) {
+                                      CommentMessage old = superChat(QStringLiteral("old"), now - 31LL * 24 * 3600 * 1000);
+                                      CommentMessage young = superChat(QStringLiteral("young"), now);
+                                      old.kind = young.kind = comments::KindText;
+                                      return comments::addComments(e, key, {old, young});
+                                  })
+                               << EntryStep([now](Engine &e, const QUuid &) {
+                                      return comments::sweepComments(e, now - 30LL * 24 * 3600 * 1000) == 1;
+                                  })
+                               << true << EntryCheck([](const InputCommentSettings &s) {
+                                      QCOMPARE(s.chat.size(), 1);
+                                      QCOMPARE(s.chat.first().message.id, QStringLiteral("young"));
+                                  });
+        QTest::addRow("unknown input") << "Comments" << nothing
+                                       << EntryStep([](Engine &e, const QUuid &) {
+                                              return comments::resetComments(e, QUuid::createUuid());
+                                          })
+                                       << false << noCheck;
+    }
+    void entryPoints()
+    {
+        QFETCH(QString, description);
+        QFETCH(EntryStep, prepare);
+        QFETCH(EntryStep, step);
+        QFETCH(bool, changed);
+        QFETCH(EntryCheck, check);
+        testing::EngineRig rig;
+        rig.addModule<comments::CommentsModule>();
+        QVERIFY(rig.call(QStringLiteral("AddInput"), {}, description).ok);
+        const QUuid key = newestInput(*rig.engine).key;
+        QVERIFY(prepare(*rig.engine, key));
+        const qint64 revision = rig.engine->findInput(key)->comments.revision;
+        QSignalSpy states(rig.engine.get(), &Engine::stateChanged);
+        testing::ModuleChangeSpy announced(rig.engine.get(), comments::change::module, comments::change::commentsChanged);
+        QCOMPARE(step(*rig.engine, key), changed);
+        QCOMPARE(announced.count(), changed ? 1 : 0);
+        QCOMPARE(states.size(), changed ? 1 : 0);
+        if (changed)
+            QCOMPARE(announced.at(0).input, key);
+        const InputCommentSettings &after = rig.engine->findInput(key)->comments;
+        QCOMPARE(after.revision, revision + (changed ? 1 : 0));
+        check(after);
+    }
+
     // The chat feeds a Chat-mode input: each id once, the newest 200 kept.
     void chatFeed()
     {
@@ -228,11 +369,11 @@ private Q_SLOTS:
         batch << batch.first();
         rig.clock->setNowMs(777);
         QVERIFY(comments::addComments(*rig.engine, key, batch));
-        const QList<comments::Comment> &chat = rig.engine->findInput(key)->comments.comments;
+        const QList<ChatEntry> &chat = rig.engine->findInput(key)->comments.chat;
         QCOMPARE(chat.size(), 200);
         QCOMPARE(chat.first().message.id, QStringLiteral("m5"));
         QCOMPARE(chat.last().message.id, QStringLiteral("m204"));
-        QCOMPARE(chat.last().arrivedMs, 777);
+        QCOMPARE(chat.last().receivedAt, 777);
         QVERIFY(!comments::addComments(*rig.engine, key, {batch.at(204)}));
     }
 

@@ -1,34 +1,19 @@
-// One entry of a comment input's message list.
+// One entry of a Chat-mode comments input's message list.
 #pragma once
 
 #include "core/commentmessage.h"
 
-#include <QHash>
-#include <QList>
-#include <QStringList>
+namespace kelm {
 
-namespace kelm::comments {
-
-struct Comment
+struct ChatEntry
 {
     CommentMessage message;
-    qint64 arrivedMs = 0; // engine clock
-    bool hidden = false;  // hidden by the operator
+    qint64 receivedAt = 0; // engine clock ms when it was added
+    bool hidden = false;   // hidden by the operator
 
-    friend bool operator==(const Comment &, const Comment &) = default;
+    friend bool operator==(const ChatEntry &, const ChatEntry &) = default;
 };
 
-// What the comment service keeps of a comment input's feed; its meaning belongs to the service.
-struct FeedState
-{
-    QList<Comment> received;
-    QHash<QString, int> indexById;
-    QHash<QString, qint64> seenAt;
-    QStringList pending;
-    QString cursor;
-    qint64 counter = 0;
+} // namespace kelm
 
-    friend bool operator==(const FeedState &, const FeedState &) = default;
-};
-
-} // namespace kelm::comments
+Q_DECLARE_TYPEINFO(kelm::ChatEntry, Q_RELOCATABLE_TYPE);

@@ -2,6 +2,7 @@
 #include "core/inputcommentsettings.h"
 
 #include <QRegularExpression>
+#include <iterator>
 
 namespace kelm::comments {
 namespace {
@@ -41,6 +42,28 @@ QString modeName(int mode)
 QString filterName(int filter)
 {
     return commentFilterName(filter);
+}
+
+QString kindName(int kind)
+{
+    static const char *const names[] = {"text", "superChat", "superSticker", "membership", "milestone", "gift"};
+    return kind >= 0 && kind < int(std::size(names)) ? QLatin1String(names[kind]) : QStringLiteral("other");
+}
+
+QString queueStateName(int state)
+{
+    switch (state) {
+    case CommentShown: return QStringLiteral("shown");
+    case CommentSkipped: return QStringLiteral("skipped");
+    default: return QStringLiteral("pending");
+    }
+}
+
+QString statusName(int status)
+{
+    static const char *const names[] = {"NotConfigured", "NeedsConsent", "NotConnected", "WaitingForLive",
+                                        "Connecting",    "Connected",    "QuotaExceeded"};
+    return status >= 0 && status < int(std::size(names)) ? QLatin1String(names[status]) : QStringLiteral("Error");
 }
 
 bool parseMode(const QString &text, int *mode)

@@ -4,22 +4,22 @@ namespace kelm {
 
 void InputCommentSettings::showCard(const CommentMessage &message, qint64 nowMs)
 {
-    if (!cardShown || current.id.isEmpty() || current.id == message.id) {
-        previous = CommentMessage();
-        current = message;
-        if (!cardShown) {
+    if (!cardVisible || card.id.isEmpty() || card.id == message.id) {
+        outgoingCard = CommentMessage();
+        card = message;
+        if (!cardVisible) {
             cardPhase = 1;
-            cardPhaseStart = nowMs;
+            cardPhaseSince = nowMs;
         } else {
             cardPhase = 0;
         }
     } else {
-        previous = current;
-        current = message;
+        outgoingCard = card;
+        card = message;
         cardPhase = 3;
-        cardPhaseStart = nowMs;
+        cardPhaseSince = nowMs;
     }
-    cardShown = true;
+    cardVisible = true;
 }
 
 QString commentModeName(int mode)

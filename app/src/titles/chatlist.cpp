@@ -38,11 +38,11 @@ double luma(const QColor &c)
 
 QColor nameColour(const CommentMessage &m)
 {
-    if (m.isOwner)
+    if (m.owner)
         return QColor(242, 201, 76);
-    if (m.isModerator)
+    if (m.moderator)
         return QColor(110, 168, 254);
-    if (m.isMember)
+    if (m.member)
         return QColor(74, 222, 128);
     return QColor(201, 206, 214);
 }
@@ -71,13 +71,13 @@ BoxLook lookOf(const CommentMessage &m)
 
 } // namespace
 
-QList<Comment> visibleComments(const InputCommentSettings &settings, qint64 nowMs)
+QList<ChatEntry> visibleComments(const InputCommentSettings &settings, qint64 nowMs)
 {
-    QList<Comment> shown;
+    QList<ChatEntry> shown;
     const qsizetype wanted = std::max(settings.lines, 1);
     const qint64 delay = delayMs(settings);
-    for (auto it = settings.comments.crbegin(); it != settings.comments.crend() && shown.size() < wanted; ++it) {
-        if (it->hidden || nowMs < it->arrivedMs + delay || !matchesFilter(it->message, settings.filter)
+    for (auto it = settings.chat.crbegin(); it != settings.chat.crend() && shown.size() < wanted; ++it) {
+        if (it->hidden || nowMs < it->receivedAt + delay || !matchesFilter(it->message, settings.filter)
             || matchesBannedWord(it->message, settings.banned))
             continue;
         shown.prepend(*it);
@@ -87,7 +87,7 @@ QList<Comment> visibleComments(const InputCommentSettings &settings, qint64 nowM
 
 void paintChatList(QPainter &painter, const InputCommentSettings &settings, qint64 nowMs)
 {
-    const QList<Comment> shown = visibleComments(settings, nowMs);
+    const QList<ChatEntry> shown = visibleComments(settings, nowMs);
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     const double w = std::clamp(settings.width, 200, 1920);
@@ -133,7 +133,7 @@ void paintChatList(QPainter &painter, const InputCommentSettings &settings, qint
         if (bottom - h < kTopLimit)
             break;
 
-        const double progress = std::clamp(double(nowMs - delayMs(settings) - it->arrivedMs) / kChatSlideMs, 0.0, 1.0);
+        const double progress = std::clamp(double(nowMs - delayMs(settings) - it->receivedAt) / kChatSlideMs, 0.0, 1.0);
         const double rest = 1.0 - progress;
         const double offset = rest * rest * kChatSlideDistance;
         const BoxLook look = lookOf(m);
@@ -152,7 +152,7 @@ void paintChatList(QPainter &painter, const InputCommentSettings &settings, qint
         }
         const double badgeWidth = badgeText.isEmpty() ? 0 : badgeMetrics.horizontalAdvance(badgeText) + kBadgePadding;
         const double nameWidth = badgeText.isEmpty() ? c : std::max(c - badgeWidth - kBadgeAfterName, kMinNameWidth);
-        const QString author = m.isVerified ? m.author + QStringLiteral(" \u2713") : m.author;
+        const QString author = m.verified ? m.author + QStringLiteral(" \u2713") : m.author;
         const QString name = nameMetrics.elidedText(author, Qt::ElideRight, nameWidth);
         painter.setFont(nameFont);
         painter.setPen(look.name);

@@ -17,7 +17,7 @@ inline constexpr double kChatSlideDistance = 16.0;
 
 // The messages due at nowMs (arrival + delay), not hidden, passing the filter and the banned
 // words: the newest `lines` (at least 1), oldest first.
-QList<Comment> visibleComments(const InputCommentSettings &settings, qint64 nowMs);
+QList<ChatEntry> visibleComments(const InputCommentSettings &settings, qint64 nowMs);
 // The painter maps canvas pixels to the device; its state is left as it was found.
 void paintChatList(QPainter &painter, const InputCommentSettings &settings, qint64 nowMs);
 

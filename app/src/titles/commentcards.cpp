@@ -98,15 +98,15 @@ QString cardAmountText(const CommentMessage &message)
 {
     switch (message.kind) {
     case KindMembership:
-        return message.amountText.isEmpty() ? QCoreApplication::translate("CommentCards", "새 멤버") : message.amountText;
+        return message.amount.isEmpty() ? QCoreApplication::translate("CommentCards", "새 멤버") : message.amount;
     case KindMilestone:
         return QCoreApplication::translate("CommentCards", "멤버 %1개월")
-            .arg(message.amountText.isEmpty() ? QStringLiteral("?") : message.amountText);
+            .arg(message.amount.isEmpty() ? QStringLiteral("?") : message.amount);
     case KindGift:
         return QCoreApplication::translate("CommentCards", "멤버십 선물 %1개")
-            .arg(message.amountText.isEmpty() ? QStringLiteral("1") : message.amountText);
+            .arg(message.amount.isEmpty() ? QStringLiteral("1") : message.amount);
     default:
-        return message.amountText;
+        return message.amount;
     }
 }
 
@@ -163,7 +163,7 @@ void drawAvatar(QPainter &painter, const QRectF &rect, const CommentMessage &mes
     QPainterPath circle;
     circle.addEllipse(rect);
     painter.setClipPath(circle, Qt::IntersectClip);
-    const QImage picture = message.avatarUrl.isEmpty() ? QImage() : titles::loadImage(message.avatarUrl);
+    const QImage picture = message.avatar.isEmpty() ? QImage() : titles::loadImage(message.avatar);
     if (picture.isNull()) {
         painter.fillRect(rect, avatarColour(message.author));
         painter.setPen(Qt::white);
@@ -186,14 +186,14 @@ titles::TitleDocument cardDocument(const TitleTemplate &card, const CommentMessa
     const QColor accent = accentColour(message);
     const QString badge = cardAmountText(message);
     const QString initial = initials(message.author);
-    const QString avatar = avatars ? message.avatarUrl : QString();
+    const QString avatar = avatars ? message.avatar : QString();
     const QColor palette = avatarColour(message.author);
     setField(document, "Name.Text", &message.author, nullptr, true);
     setField(document, "Amount.Text", &badge, nullptr, !badge.isEmpty());
     setField(document, "Badge.Fill", nullptr, &accent, !badge.isEmpty());
     setField(document, "Message.Text", &message.text, nullptr, true);
     setField(document, "Initial.Text", &initial, nullptr, avatars);
-    setField(document, "Avatar.Source", &avatar, nullptr, avatars && !message.avatarUrl.isEmpty());
+    setField(document, "Avatar.Source", &avatar, nullptr, avatars && !message.avatar.isEmpty());
     setField(document, "AvatarBg.Fill", nullptr, &palette, avatars);
     setField(document, "Accent.Fill", nullptr, &accent, true);
     return document;
@@ -218,7 +218,7 @@ QImage cardPreview(const QString &id, QSize size)
     sample.author = QCoreApplication::translate("CommentCards", "시청자");
     sample.text = QCoreApplication::translate("CommentCards", "오늘 방송 잘 보고 있어요!");
     sample.kind = KindSuperChat;
-    sample.amountText = QStringLiteral("10,000");
+    sample.amount = QStringLiteral("10,000");
     sample.tier = 4;
     const QImage full = titles::renderTitle(*card, cardDocument(*card, sample, true), QSize(1920, 1080), 0,
                                             QDateTime::currentDateTime(), 0.0);

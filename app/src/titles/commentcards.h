@@ -21,9 +21,6 @@ class QPainter;
 
 namespace kelm::comments {
 
-// Message kinds of CommentMessage::kind.
-enum CommentKind : int { KindText = 0, KindSuperChat, KindSuperSticker, KindMembership, KindMilestone, KindGift, KindOther };
-
 // The card templates of ":/comment-cards/comment-cards.json", in file order.
 QList<TitleTemplate> loadCardTemplates();
 // The card of exactly that id, else the first card; null only without any card. Lives until

@@ -14,12 +14,12 @@ namespace {
 
 using CommentEdit = std::function<FunctionResult(InputCommentSettings &, qint64 nowMs)>;
 
-// Stores the edited comment record in the input, one revision on.
+// Stores the edited comment record in the input, one revision on, and announces it.
 FunctionResult storeComments(Engine &engine, const QUuid &key, InputCommentSettings edited,
                              Engine::InputChange change = Engine::InputChange::State,
                              const std::function<void(InputItem &)> &alsoEdit = {})
 {
-    return engine.editInput(
+    const FunctionResult result = engine.editInput(
         key,
         [&edited, &alsoEdit](InputItem &input) {
             if (alsoEdit)
@@ -29,6 +29,22 @@ FunctionResult storeComments(Engine &engine, const QUuid &key, InputCommentSetti
             return functionSucceeded();
         },
         change);
+    if (result.ok)
+        Q_EMIT engine.moduleChanged({change::module, change::commentsChanged, key});
+    return result;
+}
+
+// Runs `edit` on a copy of the record of the Comments input of that key; stores the copy
+// when the edit says it changed something.
+bool editComments(Engine &engine, const QUuid &key, const std::function<bool(InputCommentSettings &)> &edit)
+{
+    const InputItem *item = engine.findInput(key);
+    if (!item || item->type != InputKind::Comments)
+        return false;
+    InputCommentSettings copy = item->comments;
+    if (!edit(copy))
+        return false;
+    return storeComments(engine, key, std::move(copy)).ok;
 }
 
 // Resolves Input (empty: the preview input), refuses inputs of other kinds and, for the super
@@ -66,9 +82,9 @@ FunctionResult showQueued(InputCommentSettings &s, const QString &id, qint64 now
 
 void takeCardOff(InputCommentSettings &s, qint64 now)
 {
-    s.cardShown = false;
+    s.cardVisible = false;
     s.cardPhase = 2;
-    s.cardPhaseStart = now;
+    s.cardPhaseSince = now;
 }
 
 FunctionResult commentNext(InputCommentSettings &s, const QString &, qint64 now)
@@ -87,11 +103,11 @@ FunctionResult commentPrevious(InputCommentSettings &s, const QString &, qint64 
 FunctionResult commentShow(InputCommentSettings &s, const QString &value, qint64 now)
 {
     if (value.isEmpty()) {
-        if (s.current.id.isEmpty())
+        if (s.card.id.isEmpty())
             return functionFailed(QStringLiteral("Nothing to show yet (CommentNext shows the first super chat)."));
-        if (s.cardShown)
+        if (s.cardVisible)
             return functionSucceeded();
-        s.showCard(s.current, now);
+        s.showCard(s.card, now);
         return functionSucceeded();
     }
     if (s.queue.showById(value).isEmpty())
@@ -101,7 +117,7 @@ FunctionResult commentShow(InputCommentSettings &s, const QString &value, qint64
 
 FunctionResult commentHide(InputCommentSettings &s, const QString &, qint64 now)
 {
-    if (!s.cardShown)
+    if (!s.cardVisible)
         return functionSucceeded();
     takeCardOff(s, now);
     return functionSucceeded();
@@ -124,7 +140,7 @@ FunctionResult setMessageHidden(InputCommentSettings &s, const QString &id, bool
     if (id.isEmpty())
         return functionFailed(QStringLiteral("Value (message id) is required."));
     bool found = false;
-    for (Comment &comment : s.comments) {
+    for (ChatEntry &comment : s.chat) {
         if (comment.message.id == id) {
             comment.hidden = hidden;
             found = true;
@@ -133,7 +149,7 @@ FunctionResult setMessageHidden(InputCommentSettings &s, const QString &id, bool
     const bool queued = s.queue.setBlocked(id, hidden);
     if (!found && !queued)
         return functionFailed(QStringLiteral("No message with id %1.").arg(id));
-    if (hidden && queued && s.cardShown && s.current.id == id)
+    if (hidden && queued && s.cardVisible && s.card.id == id)
         takeCardOff(s, now);
     return functionSucceeded();
 }
@@ -240,39 +256,113 @@ void registerCommentFunctions(Engine &engine, FunctionRegistry &registry)
     registry.add(QStringLiteral("SetCommentProperty"), [e](const FunctionCall &call) { return setCommentProperty(*e, call); });
 }
 
+bool setCommentStatus(Engine &engine, const QUuid &key, int status, const QString &message,
+                      const QString &liveChatId, const QString &channelTitle)
+{
+    return editComments(engine, key, [&](InputCommentSettings &s) {
+        const bool newChat = !liveChatId.isEmpty() && liveChatId != s.liveChatId;
+        const bool newTitle = !channelTitle.isEmpty() && channelTitle != s.channelTitle;
+        if (status == s.status && message == s.statusMessage && !newChat && !newTitle)
+            return false;
+        s.status = status;
+        s.statusMessage = message;
+        if (!channelTitle.isEmpty())
+            s.channelTitle = channelTitle;
+        if (newChat) {
+            s.liveChatId = liveChatId;
+            s.queue = CommentQueue();
+            s.chat.clear();
+        }
+        return true;
+    });
+}
+
 bool addComments(Engine &engine, const QUuid &key, const QList<CommentMessage> &messages)
 {
-    const InputItem *item = engine.findInput(key);
-    if (!item || item->type != InputKind::Comments || messages.isEmpty())
+    if (messages.isEmpty())
         return false;
-    InputCommentSettings copy = item->comments;
-    bool changed = false;
-    if (copy.mode == 1) {
-        QSet<QString> ids;
-        for (const Comment &comment : std::as_const(copy.comments))
-            ids.insert(comment.message.id);
-        const qint64 now = engine.nowMs();
-        for (const CommentMessage &message : messages) {
-            if (message.id.isEmpty() || ids.contains(message.id))
-                continue;
-            ids.insert(message.id);
-            copy.comments.append(Comment{message, now, false});
-            changed = true;
+    const qint64 now = engine.nowMs();
+    return editComments(engine, key, [&messages, now](InputCommentSettings &s) {
+        if (s.mode == 1) {
+            QSet<QString> ids;
+            for (const ChatEntry &entry : std::as_const(s.chat))
+                ids.insert(entry.message.id);
+            bool appended = false;
+            for (const CommentMessage &message : messages) {
+                if (message.id.isEmpty() || ids.contains(message.id))
+                    continue;
+                ids.insert(message.id);
+                s.chat.append(ChatEntry{message, now, false});
+                appended = true;
+            }
+            if (s.chat.size() > InputCommentSettings::kMaxChat)
+                s.chat.remove(0, s.chat.size() - InputCommentSettings::kMaxChat);
+            return appended;
         }
-        if (copy.comments.size() > InputCommentSettings::kMaxChat)
-            copy.comments.remove(0, copy.comments.size() - InputCommentSettings::kMaxChat);
-    } else {
         QList<CommentMessage> queued;
         for (const CommentMessage &message : messages) {
-            if (isQueuedKind(message, copy.stickers, copy.memberships))
+            if (isQueuedKind(message, s.stickers, s.memberships))
                 queued.append(message);
         }
-        changed = copy.queue.merge(queued, copy.banned) > 0;
+        return s.queue.merge(queued, s.banned) > 0;
+    });
+}
+
+bool resetComments(Engine &engine, const QUuid &key)
+{
+    return editComments(engine, key, [](InputCommentSettings &s) {
+        s.queue = CommentQueue();
+        s.chat.clear();
+        s.card = CommentMessage();
+        s.outgoingCard = CommentMessage();
+        s.cardVisible = false;
+        s.cardPhase = 0;
+        s.liveChatId.clear();
+        s.channelTitle.clear();
+        return true;
+    });
+}
+
+bool restoreCommentQueue(Engine &engine, const QUuid &key, const QString &liveChatId, const CommentQueue &stored)
+{
+    return editComments(engine, key, [&liveChatId, &stored](InputCommentSettings &s) {
+        if (liveChatId.isEmpty() || liveChatId != s.liveChatId)
+            return false;
+        CommentQueue restored = stored;
+        QList<CommentMessage> arrived;
+        arrived.reserve(s.queue.items().size());
+        for (const CommentQueueItem &item : s.queue.items())
+            arrived.append(item.message);
+        restored.merge(arrived, s.banned);
+        restored.markBanned(s.banned);
+        s.queue = std::move(restored);
+        return true;
+    });
+}
+
+int sweepComments(Engine &engine, qint64 cutOffMs)
+{
+    QList<QUuid> keys;
+    for (const InputItem &input : engine.state().inputs) {
+        if (input.type == InputKind::Comments)
+            keys.append(input.key);
     }
-    if (!changed)
-        return false;
-    storeComments(engine, key, std::move(copy));
-    return true;
+    int changed = 0;
+    for (const QUuid &key : std::as_const(keys)) {
+        const bool swept = editComments(engine, key, [cutOffMs](InputCommentSettings &s) {
+            const int retired = s.queue.retireOlderThan(cutOffMs);
+            const qsizetype removed = s.chat.removeIf(
+                [cutOffMs](const ChatEntry &entry) { return entry.message.published < cutOffMs; });
+            bool outgoingDropped = false;
+            if (!s.cardVisible && !s.outgoingCard.id.isEmpty() && s.outgoingCard.published < cutOffMs) {
+                s.outgoingCard = CommentMessage();
+                outgoingDropped = true;
+            }
+            return retired > 0 || removed > 0 || outgoingDropped;
+        });
+        changed += swept ? 1 : 0;
+    }
+    return changed;
 }
 
 } // namespace kelm::comments

@@ -46,23 +46,23 @@ QImage renderComments(const InputCommentSettings &settings, QSize outputSize, qi
         return picture;
     }
     const TitleTemplate *card = findCardTemplate(settings.cardTemplate);
-    if (!card || settings.current.id.isEmpty())
+    if (!card || settings.card.id.isEmpty())
         return transparent(outputSize);
-    const qint64 start = settings.cardPhaseStart;
+    const qint64 start = settings.cardPhaseSince;
     switch (settings.cardPhase) {
     case 1:
     case 2:
-        return renderCard(*card, settings.current, settings.avatars, outputSize, settings.cardPhase, start, nowMs);
+        return renderCard(*card, settings.card, settings.avatars, outputSize, settings.cardPhase, start, nowMs);
     case 3: {
         // The new card comes in where the old one's exit ends; nothing of it shows before.
         const qint64 exit = card->outAnimationLength();
-        if (nowMs - start < exit && !settings.previous.id.isEmpty())
-            return renderCard(*card, settings.previous, settings.avatars, outputSize, 2, start, nowMs);
-        return renderCard(*card, settings.current, settings.avatars, outputSize, 1, start + exit, nowMs);
+        if (nowMs - start < exit && !settings.outgoingCard.id.isEmpty())
+            return renderCard(*card, settings.outgoingCard, settings.avatars, outputSize, 2, start, nowMs);
+        return renderCard(*card, settings.card, settings.avatars, outputSize, 1, start + exit, nowMs);
     }
     default:
-        if (settings.cardShown)
-            return renderCard(*card, settings.current, settings.avatars, outputSize, 0, 0, nowMs);
+        if (settings.cardVisible)
+            return renderCard(*card, settings.card, settings.avatars, outputSize, 0, 0, nowMs);
         return transparent(outputSize);
     }
 }
@@ -75,14 +75,14 @@ QString renderCacheKey(const InputCommentSettings &settings, qint64 nowMs, bool 
     if (settings.mode == 1) {
         key = QStringLiteral("B:%1:%2:").arg(pictures).arg(settings.revision);
         const qint64 delay = qint64(std::clamp(settings.delay, 0, 30)) * 1000;
-        for (const Comment &comment : visibleComments(settings, nowMs)) {
+        for (const ChatEntry &comment : visibleComments(settings, nowMs)) {
             key += comment.message.id + QLatin1Char(',');
-            moving = moving || nowMs - comment.arrivedMs - delay < kChatSlideMs;
+            moving = moving || nowMs - comment.receivedAt - delay < kChatSlideMs;
         }
     } else {
         const TitleTemplate *card = findCardTemplate(settings.cardTemplate);
         const qint64 length = card ? phaseLength(*card, settings.cardPhase) : 0;
-        moving = length >= 1 && nowMs - settings.cardPhaseStart <= length + kPhaseSlackMs;
+        moving = length >= 1 && nowMs - settings.cardPhaseSince <= length + kPhaseSlackMs;
         key = QStringLiteral("A:%1:%2:%3").arg(pictures).arg(settings.revision).arg(moving ? 1 : 0);
     }
     if (animating)

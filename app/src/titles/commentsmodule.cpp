@@ -1,5 +1,6 @@
 #include "titles/commentsmodule.h"
 
+#include "core/commentnames.h"
 #include "core/engine.h"
 #include "core/inputitem.h"
 #include "core/inputkinds.h"
@@ -10,7 +11,6 @@
 #include "titles/commentsource.h"
 
 #include <QUuid>
-#include <iterator>
 
 namespace kelm::comments {
 
@@ -19,30 +19,16 @@ void CommentsModule::registerFunctions(FunctionRegistry &registry)
     registerCommentFunctions(engine(), registry);
 }
 
-namespace {
-
-QString commentStatusText(int status)
-{
-    static const char *const names[] = {"NotConfigured", "NeedsConsent",  "NotConnected", "WaitingForLive",
-                                        "Connecting",    "Connected",     "QuotaExceeded"};
-    return status >= 0 && status < int(std::size(names)) ? QLatin1String(names[status])
-                                                          : QStringLiteral("Error");
-}
-
-} // namespace
-
 void CommentsModule::appendInputStateAttributes(const InputItem &input, QString &out) const
 {
     if (input.type != InputKind::Comments)
         return;
     const InputCommentSettings &comments = input.comments;
-    // The chat status belongs to the comment service, which does not report it into the record
-    // yet: its starting value stands.
     out += QStringLiteral(" commentMode=\"%1\" commentStatus=\"%2\" commentPending=\"%3\" commentShown=\"%4\" "
                           "commentVisible=\"%5\" commentFilter=\"%6\" commentDelay=\"%7\"")
-               .arg(commentModeName(comments.mode), commentStatusText(0),
+               .arg(commentModeName(comments.mode), statusName(comments.status),
                     QString::number(comments.queue.pendingCount()), QString::number(comments.queue.shownCount()),
-                    trueFalseText(comments.cardShown), commentFilterName(comments.filter),
+                    trueFalseText(comments.cardVisible), commentFilterName(comments.filter),
                     QString::number(comments.delay));
 }
 

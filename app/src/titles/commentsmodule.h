@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/enginemodule.h"
+#include "titles/commentfunctions.h"
 
 namespace kelm::comments {
 
@@ -12,7 +13,7 @@ class CommentsModule : public EngineModule
 public:
     using EngineModule::EngineModule;
 
-    QString name() const override { return QStringLiteral("comment inputs"); }
+    QString name() const override { return change::module; }
     void registerFunctions(FunctionRegistry &registry) override;
     void registerInputKinds(InputKindRegistry &kinds) override;
     // The source of Comments inputs.
