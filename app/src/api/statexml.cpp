@@ -86,8 +86,12 @@ QString ApiServer::buildStateXml(const Engine &engine)
 QString ApiServer::buildStateXml(const Engine &engine, const StateXmlReader &reader)
 {
     const SwitcherState &state = engine.state();
+    // Room for every input and the entries of its list: a long document then grows no more.
+    qsizetype entries = 0;
+    for (const InputItem &input : state.inputs)
+        entries += input.media.youTube.items.size();
     QString out;
-    out.reserve((state.inputs.size() + 16) * 256);
+    out.reserve((state.inputs.size() + 16) * 256 + entries * 128);
     // The settings carry no version or edition text of their own: the defaults stand.
     out += QStringLiteral("<zovo><version>%1</version><edition>%2</edition>")
                .arg(xmlEscaped(appVersionString()), xmlEscaped(QStringLiteral("VASK")));

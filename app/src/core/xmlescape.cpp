@@ -1,5 +1,6 @@
 #include "core/xmlescape.h"
 
+#include <array>
 #include <cmath>
 
 namespace kelm {
@@ -19,18 +20,26 @@ bool xmlTextAllowsCodePoint(char32_t c)
 
 void appendXmlEscaped(QString &out, QStringView text)
 {
-    const QChar *const data = text.data();
+    // The characters below 0xD800 that go out unchanged, by their low seven bits' table for
+    // ASCII: one look-up in the loop that every character of a long document passes.
+    static constexpr auto plainAscii = [] {
+        std::array<bool, 128> plain{};
+        for (int c = 0x20; c < 128; ++c)
+            plain[size_t(c)] = c != '"' && c != '&' && c != '\'' && c != '<' && c != '>';
+        return plain;
+    }();
+    const char16_t *const data = reinterpret_cast<const char16_t *>(text.data());
     const qsizetype n = text.size();
     qsizetype run = 0; // start of the characters that go out unchanged
     const auto flush = [&](qsizetype end) {
         if (end > run)
-            out.append(data + run, end - run);
+            out.append(reinterpret_cast<const QChar *>(data) + run, end - run);
     };
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = data[i].unicode();
-        if (c >= 0x20 && c < 0xD800 && c != '"' && c != '&' && c != '\'' && c != '<' && c != '>')
+        const char16_t c = data[i];
+        if (c < 128 ? plainAscii[c] : c < 0xD800)
             continue;
-        if (QChar::isHighSurrogate(c) && i + 1 < n && data[i + 1].isLowSurrogate()) {
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(data[i + 1])) {
             ++i;
             continue;
         }
