@@ -2,12 +2,15 @@
 // the news bar settings with their run-time part, and where an input is drawn. Defaults,
 // equality that leaves the run-time members out, copies that share until written, and the
 // replacement of live news bar settings that keeps animations running.
+#include "common/enginerig.h"
 #include "common/testmain.h"
 
 #include "core/quotesettings.h"
 #include "news/inputnewsjson.h"
 #include "news/newsbarchange.h"
 #include "news/newsbarlayout.h"
+#include "news/newsgraphicsjson.h"
+#include "news/newsmodule.h"
 #include "news/newstheme.h"
 
 #include <QBuffer>
@@ -666,6 +669,31 @@ private Q_SLOTS:
         QCOMPARE(live.runtime.topicWidth, 150.0);
         QCOMPARE(live.runtime.headlineChangedAt, headlineMoved ? 800 : 100);
         QCOMPARE(live.runtime.revision, 2);
+    }
+
+    // People and outlets of a production are read up to their caps, so that a production with
+    // hundreds of thousands of them opens and answers GET /api at once.
+    void librariesStopAtTheirCaps()
+    {
+        QJsonArray people;
+        QJsonArray outlets;
+        for (int i = 0; i < news::kMaxNewsPeople + 10; ++i)
+            people.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("p%1").arg(i)}});
+        for (int i = 0; i < news::kMaxNewsOutlets + 10; ++i)
+            outlets.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("o%1").arg(i)}});
+        QTest::ignoreMessage(QtWarningMsg, "News people list: only the first 2000 people are read");
+        QCOMPARE(news::readPeopleLibrary(people).size(), news::kMaxNewsPeople);
+        QTest::ignoreMessage(QtWarningMsg, "News outlet list: only the first 500 outlets are read");
+        QCOMPARE(news::readOutletLibrary(outlets).size(), news::kMaxNewsOutlets);
+
+        testing::EngineRig rig;
+        rig.addModule<news::NewsModule>();
+        QTest::ignoreMessage(QtWarningMsg, "News people list: only the first 2000 people are read");
+        rig.engine->mutableState().newsGraphics.people = news::readPeopleLibrary(people);
+        QCOMPARE(rig.call(QStringLiteral("PersonAdd"), {}, QStringLiteral("{\"name\":\"Kim\"}")).message,
+                 QStringLiteral("The people list holds at most 2000 entries."));
+        rig.engine->mutableState().newsGraphics.people.removeLast();
+        QVERIFY(rig.call(QStringLiteral("PersonAdd"), {}, QStringLiteral("{\"name\":\"Kim\"}")).ok);
     }
 };
 

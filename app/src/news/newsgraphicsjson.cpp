@@ -1,5 +1,7 @@
 #include "news/newsgraphicsjson.h"
 
+#include "news/newslog.h"
+
 #include <QJsonDocument>
 #include <QRegularExpression>
 
@@ -98,6 +100,10 @@ QList<PersonEntry> readPeopleLibrary(const QJsonArray &array)
 {
     QList<PersonEntry> people;
     for (const QJsonValue &value : array) {
+        if (people.size() >= kMaxNewsPeople) {
+            qCWarning(lcNews, "News people list: only the first %d people are read", kMaxNewsPeople);
+            break;
+        }
         const QJsonObject o = value.toObject();
         PersonEntry person;
         person.id = newsJsonText(o, "id");
@@ -130,6 +136,10 @@ QList<OutletEntry> readOutletLibrary(const QJsonArray &array)
 {
     QList<OutletEntry> outlets;
     for (const QJsonValue &value : array) {
+        if (outlets.size() >= kMaxNewsOutlets) {
+            qCWarning(lcNews, "News outlet list: only the first %d outlets are read", kMaxNewsOutlets);
+            break;
+        }
         const QJsonObject o = value.toObject();
         OutletEntry outlet;
         outlet.id = newsJsonText(o, "id");

@@ -1,6 +1,7 @@
 #include "news/peoplefunctions.h"
 #include "core/engine.h"
 #include "core/functionregistry.h"
+#include "core/listlimits.h"
 #include "news/newsgraphicsjson.h"
 #include "news/newsmodule.h"
 
@@ -34,6 +35,9 @@ void registerPeopleFunctions(Engine &engine, FunctionRegistry &registry, std::fu
         if (!readJsonObjectValue(call.value, &object, &error))
             return functionFailed(error);
         QList<PersonEntry> &people = engine.mutableState().newsGraphics.people;
+        if (const QString full = listLimitError(QStringLiteral("The people list"), people.size() + 1, kMaxNewsPeople);
+            !full.isEmpty())
+            return functionFailed(full);
         QString id = object.value(QLatin1String("id")).toString().trimmed();
         if (id.isEmpty())
             id = newPersonId(people);
