@@ -14,6 +14,7 @@
 #include "news/newsstatexml.h"
 #include "titles/commentfunctions.h"
 #include "titles/commentsmodule.h"
+#include "youtube/youtubemodule.h"
 
 #include <QProcess>
 #include <QTemporaryFile>
@@ -65,14 +66,15 @@ InputItem &addStateInput(Engine &engine, int type, const QString &title = QStrin
     return engine.mutableState().inputs.last();
 }
 
-// The news graphics, the layout element and the call and comment attributes of the document
-// come from their modules, as in the program.
+// The news graphics, the layout element and the call, comment and YouTube attributes of the
+// document come from their modules, as in the program.
 void addDocumentModules(Engine &engine)
 {
     engine.addModule(std::make_unique<news::NewsModule>(engine));
     engine.addModule(std::make_unique<news::LayoutsModule>(engine));
     engine.addModule(std::make_unique<call::CallModule>(engine));
     engine.addModule(std::make_unique<comments::CommentsModule>(engine));
+    engine.addModule(std::make_unique<youtube::YouTubeModule>(engine));
 }
 
 const QUuid kStateFixedKey = QUuid(QStringLiteral("{11111111-2222-3333-4444-555555555555}"));

@@ -52,8 +52,6 @@ void appendStateInput(QString &out, const Engine &engine, const InputItem &input
         module->appendInputStateAttributes(input, out);
     if (input.type == InputKind::VideoCall)
         out += joinCodeAttributes(input, reader);
-    if (input.type == InputKind::YouTube)
-        out += youtubeControlAttributes(engine, input);
     if (input.hasAudio) {
         out += QStringLiteral(" muted=\"%1\" volume=\"%2\" balance=\"%3\" solo=\"%4\" soloPFL=\"%8\" "
                               "audiobusses=\"%5\" meterF1=\"%6\" meterF2=\"%7\" gainDb=\"%9\"")

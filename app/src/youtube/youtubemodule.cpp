@@ -27,6 +27,11 @@ void YouTubeModule::registerInputElements(preset::InputElements &elements) const
     registerYouTubeElements(elements);
 }
 
+void YouTubeModule::appendInputStateAttributes(const InputItem &input, QString &out) const
+{
+    out += youtubeControlAttributes(engine(), input);
+}
+
 void YouTubeModule::appendInputStateXml(const InputItem &input, QString &out) const
 {
     appendYouTubeStateList(out, input);

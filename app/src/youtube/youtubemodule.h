@@ -1,5 +1,5 @@
 // YouTube inputs as the engine sees them: the "YouTube" and "YouTubeList" kinds of AddInput, their
-// elements in a stored production and the item list of a YouTube list input in the state document.
+// elements in a stored production and the player's attributes and a list's items in the state document.
 // GUI thread.
 #pragma once
 
@@ -15,6 +15,8 @@ public:
     QString name() const override { return QStringLiteral("YouTube inputs"); }
     void registerInputKinds(InputKindRegistry &kinds) override;
     void registerInputElements(preset::InputElements &elements) const override;
+    // The player's attributes of a YouTube input's start tag.
+    void appendInputStateAttributes(const InputItem &input, QString &out) const override;
     void appendInputStateXml(const InputItem &input, QString &out) const override;
 };
 
