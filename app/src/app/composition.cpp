@@ -40,8 +40,6 @@
 #include "ui/splashscreen.h"
 #include "ui/settings/settingsgrab.h"
 #include "ui/theme/theme.h"
-#include "vision/visionfeed.h"
-#include "vision/visionservice.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -190,19 +188,6 @@ std::unique_ptr<control::WebController> makeWebController(ApiServer &server, con
     auto controller = std::make_unique<control::WebController>(server, program.webPages);
     controller->thumbnailProvider = [cache = &mediaCache](const QUuid &key) { return QImage(cache->image(key)); };
     return controller;
-}
-
-std::unique_ptr<vision::VisionService> makeVisionService(Engine &engine, const MediaCache &mediaCache,
-                                                         RenderEngine &renderEngine)
-{
-    auto service = std::make_unique<vision::VisionService>();
-    service->setPreferGpu(QSettings().value(QStringLiteral("ai/preferGpu"), true).toBool());
-    // A shared copy of the cache's picture: the worker reduces and converts it, never this thread.
-    service->setFrameSource([cache = &mediaCache](const QUuid &key) { return QImage(cache->image(key)); },
-                            [cache = &mediaCache](const QUuid &key) { return qint64(cache->serial(key)); });
-    auto *feed = new vision::VisionFeed(engine, *service, service.get());
-    QObject::connect(&renderEngine, &RenderEngine::frameTick, feed, &vision::VisionFeed::onFrame);
-    return service;
 }
 
 void prepareMainWindow(ui::MainWindow &window, media::AudioEngine &audioEngine, media::OutputManager &outputs,

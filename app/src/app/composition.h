@@ -39,9 +39,6 @@ class Recorder;
 class RecordingRouter;
 class StressRun;
 } // namespace media
-namespace vision {
-class VisionService;
-}
 namespace ui {
 class MainWindow;
 class SplashScreen;
@@ -113,12 +110,6 @@ ProgramServices makeProgramServices(Engine &engine, const MediaCache &mediaCache
 // The web controller's and tally pages on the HTTP API server, its thumbnails from the cache.
 std::unique_ptr<control::WebController> makeWebController(ApiServer &server, const ProgramServices &program,
                                                           const MediaCache &mediaCache);
-
-// The vision service of the AI camera: its GPU preference from "ai/preferGpu" (default true),
-// its pictures and their serials from the media cache; the AI camera's inputs registered with it
-// and their pictures offered on every frame tick.
-std::unique_ptr<vision::VisionService> makeVisionService(Engine &engine, const MediaCache &mediaCache,
-                                                         RenderEngine &renderEngine);
 
 // main's central objects that the modules find among the engine's services when they start.
 struct CentralObjects

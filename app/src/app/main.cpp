@@ -48,7 +48,6 @@
 #include "update/relaunch.h"
 #include "update/startupcheck.h"
 #include "webview/webengine.h"
-#include "vision/visionservice.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -214,7 +213,6 @@ int main(int argc, char **argv)
     auto tcpApiServer = std::make_unique<TcpApiServer>(*engine);
     engine->setActivators(parseActivators(settings.activatorsList));
     auto webController = startup::makeWebController(*apiServer, programServices, *mediaCache);
-    auto visionService = startup::makeVisionService(*engine, *mediaCache, *renderEngine);
     startup::provideServices(*engine, programServices,
                              {settings, *mediaCache, *renderEngine, *audioEngine, *outputFrames, *apiServer});
     startup::announceStep(splash, startup::StartStep::Window);
@@ -269,7 +267,6 @@ int main(int argc, char **argv)
     startup::withdrawServices(*engine);
     // remaining central objects in reverse order of construction, the engine last
     tcpApiServer.reset();
-    visionService.reset();
     webController.reset();
     apiServer.reset();
     // Each waits for its files to be complete; their frame sinks need the output frames.

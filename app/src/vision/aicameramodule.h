@@ -2,8 +2,8 @@
 // AICameraResume, SetAICamera, AICameraMatchLayout, AICameraMatchBox), the pause when an
 // operator's call takes manual control of a framed picture or a steered PTZ camera, the resume
 // after the input's auto-resume time, the digital view written into an input's position, and the
-// input's AI camera settings in the state document; from the start, the AI camera manager.
-// GUI thread.
+// input's AI camera settings in the state document; from the start, the vision service (with the
+// media cache and render engine among the services) and the AI camera manager. GUI thread.
 #pragma once
 
 #include "core/enginemodule.h"
@@ -13,6 +13,7 @@
 namespace kelm::vision {
 
 class AiCameraManager;
+class VisionService;
 
 // An input's AI camera settings, pause or digital view changed (Engine::moduleChanged, the input given).
 namespace change {
@@ -57,6 +58,7 @@ public:
                           bool before);
 
 private:
+    std::unique_ptr<VisionService> m_vision;
     std::unique_ptr<AiCameraManager> m_manager;
 };
 
