@@ -278,7 +278,11 @@ endfunction()
 # vask_bench(<name>): a benchmark program from bench/<name>.cpp that prints its figures.
 function(vask_bench name)
   set(src "${CMAKE_SOURCE_DIR}/bench/${name}.cpp")
-  add_executable(bench_${name} "${src}")
+  if(VASK_BENCH_IN_ALL)
+    add_executable(bench_${name} "${src}")
+  else()
+    add_executable(bench_${name} EXCLUDE_FROM_ALL "${src}")
+  endif()
   target_include_directories(bench_${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
   vask_link_included_areas(bench_${name} "${src}")
   # The Qt modules of the benchmarks' precompiled header: a benchmark that includes no area still
