@@ -55,7 +55,7 @@ private Q_SLOTS:
         QTest::addRow("recordingMemoryBuffer") << QVariant(s.recordingMemoryBuffer) << QVariant(10);
         QTest::addRow("controllersGamepad") << QVariant(s.controllersGamepad) << QVariant(true);
         QTest::addRow("shortcuts") << QVariant(s.shortcuts.size()) << QVariant(qsizetype(0));
-        QTest::addRow("ai") << QVariant(bool(s.ai)) << QVariant(false);
+        QTest::addRow("aiServices") << QVariant(s.aiServices.size()) << QVariant(qsizetype(0));
         QTest::addRow("switcherOverlayModel") << QVariant(int(s.switcherOverlayModel)) << QVariant(0);
         QTest::addRow("shortcut duration") << QVariant(kelm::Shortcut().duration) << QVariant(1000);
     }
@@ -83,21 +83,17 @@ private Q_SLOTS:
         QVERIFY(!(b == c)); // NaN is never equal
     }
 
-    // Choices are shared by copies but a change makes a map of its own.
+    // A copy's change leaves the original's map alone; defaults equal missing entries.
     void aiChoicesShareAndCompare()
     {
         Settings a;
-        auto choices = std::make_shared<kelm::ai::ServiceChoices>();
-        (*choices)["text/openai"] = {false, "", "", ""};
-        a.ai = choices;
+        a.aiServices["text/openai"] = {false, "", "", ""};
         QVERIFY(a == Settings()); // an entry at its defaults equals no entry
         Settings b = a;
-        auto changed = std::make_shared<kelm::ai::ServiceChoices>(*b.ai);
-        (*changed)["text/openai"].enabled = true;
-        b.ai = changed;
+        b.aiServices["text/openai"].enabled = true;
         QVERIFY(a != b);
-        QCOMPARE(a.ai->value("text/openai").enabled, false);
-        QVERIFY(!kelm::ai::serviceChoicesEqual(nullptr, b.ai));
+        QCOMPARE(a.aiServices.value("text/openai").enabled, false);
+        QVERIFY(!kelm::ai::Catalogue::sameServiceSettings({}, b.aiServices));
     }
 
     void mergeChanges()

@@ -141,8 +141,8 @@ private Q_SLOTS:
         QVERIFY(loaded == Settings());
         QCOMPARE(loaded.displayTheme, QStringLiteral("graphite"));
         QCOMPARE(loaded.recordingStem, QStringLiteral("capture"));
-        QVERIFY(loaded.ai); // one entry per catalogue service after a load
-        QCOMPARE(loaded.ai->value("text/openai").enabled, false);
+        QCOMPARE(loaded.aiServices.size(), 23); // one entry per catalogue service after a load
+        QCOMPARE(loaded.aiServices.value("text/openai").enabled, false);
     }
 
     // Written as text and read back in a fresh handle, every kind of member survives.
@@ -166,9 +166,7 @@ private Q_SLOTS:
         s.outputs.streaming.streamSlots[1].url = "rtmp://127.0.0.1/live";
         s.outputs.net[2].srtPort = 12345;
         s.switcherOverlayModel = kelm::OverlayModel::PerScene;
-        auto choices = std::make_shared<kelm::ai::ServiceChoices>();
-        (*choices)["text/local"] = {true, "llama", "ollama", "/models"};
-        s.ai = choices;
+        s.aiServices["text/local"] = {true, "llama", "ollama", "/models"};
         s.apiPassword = "pw-secret-1";
         QVERIFY(s.save());
 

@@ -7731,6 +7731,128 @@ Klick: Fenster Netzwerkstatus (Graphen und Latenz je Verbindung)</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ai::AiClient</name>
+    <message>
+        <source>연결됨</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>연결됨 (남은 크레딧 %1)</source>
+        <translation>Verbunden (verbleibendes Guthaben: %1)</translation>
+    </message>
+    <message>
+        <source>API 키를 먼저 넣으세요.</source>
+        <translation>Geben Sie zuerst den API-Schlüssel ein.</translation>
+    </message>
+    <message>
+        <source>키 형식이 맞지 않습니다.</source>
+        <translation>Der Schlüssel hat nicht das richtige Format.</translation>
+    </message>
+    <message>
+        <source>API 키가 올바르지 않습니다. 키를 다시 확인하세요.</source>
+        <translation>Der API-Schlüssel ist ungültig. Prüfen Sie den Schlüssel noch einmal.</translation>
+    </message>
+    <message>
+        <source>이 키로는 쓸 수 없습니다 (권한·지역·프로젝트 제한).</source>
+        <translation>Dieser Schlüssel darf es nicht nutzen (Berechtigung, Region oder Projekt eingeschränkt).</translation>
+    </message>
+    <message>
+        <source>크레딧 또는 사용 한도가 부족합니다. 서비스 계정의 결제·사용량을 확인하세요.</source>
+        <translation>Guthaben oder Nutzungsgrenze reicht nicht. Prüfen Sie Abrechnung und Verbrauch im Dienstkonto.</translation>
+    </message>
+    <message>
+        <source>요청 한도를 넘었습니다. 잠시 뒤 다시 해 보세요.</source>
+        <translation>Das Anfragelimit ist überschritten. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>서비스에 연결할 수 없습니다. 인터넷 연결·방화벽·프록시를 확인하세요.</source>
+        <translation>Keine Verbindung zum Dienst. Prüfen Sie Internetverbindung, Firewall und Proxy.</translation>
+    </message>
+    <message>
+        <source>응답이 없습니다 (시간 초과). 잠시 뒤 다시 해 보세요.</source>
+        <translation>Keine Antwort (Zeitüberschreitung). Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>보안 연결(TLS)을 만들 수 없습니다. 컴퓨터의 날짜·시간과 보안 프로그램을 확인하세요.</source>
+        <translation>Es lässt sich keine sichere Verbindung (TLS) aufbauen. Prüfen Sie Datum und Uhrzeit des Computers und die Sicherheitssoftware.</translation>
+    </message>
+    <message>
+        <source>주소를 찾을 수 없습니다 (HTTP 404).</source>
+        <translation>Adresse nicht gefunden (HTTP 404).</translation>
+    </message>
+    <message>
+        <source>서비스 서버 오류입니다 (HTTP %1). 잠시 뒤 다시 해 보세요.</source>
+        <translation>Serverfehler des Dienstes (HTTP %1). Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>요청이 거부되었습니다 (HTTP %1).</source>
+        <translation>Die Anfrage wurde abgelehnt (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>응답을 읽을 수 없습니다.</source>
+        <translation>Die Antwort ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>예상하지 못한 응답입니다 (HTTP %1).</source>
+        <translation>Unerwartete Antwort (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>이 서비스는 연결 확인용 주소를 공개하지 않습니다.</source>
+        <translation>Dieser Dienst veröffentlicht keine Adresse für eine Verbindungsprüfung.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ai::Catalogue</name>
+    <message>
+        <source>로컬 모델</source>
+        <translation>Lokales Modell</translation>
+    </message>
+    <message>
+        <source>키 ID와 비밀을 콜론으로 이어 넣으세요 (키ID:비밀).</source>
+        <translation>Geben Sie Schlüssel-ID und Geheimnis durch einen Doppelpunkt verbunden ein (SchlüsselID:Geheimnis).</translation>
+    </message>
+    <message>
+        <source>동영상 모델은 Gemini Omni입니다. 무료 등급 키로는 쓸 수 없습니다.</source>
+        <translation>Das Videomodell ist Gemini Omni. Mit einem Schlüssel der kostenlosen Stufe ist es nicht nutzbar.</translation>
+    </message>
+    <message>
+        <source>별도 신청 필요</source>
+        <translation>Gesonderter Antrag nötig</translation>
+    </message>
+    <message>
+        <source>음악 API는 유료 요금제에서만 쓸 수 있습니다.</source>
+        <translation>Die Musik-API gibt es nur in kostenpflichtigen Tarifen.</translation>
+    </message>
+    <message>
+        <source>리턴제로 RTZR (VITO) API</source>
+        <translation>Returnzero RTZR (VITO) API</translation>
+    </message>
+    <message>
+        <source>키는 client_id:client_secret 형식입니다. 연결 확인은 인증 토큰을 한 번 받아 봅니다 (사용량 없음).</source>
+        <translation>Der Schlüssel hat die Form client_id:client_secret. Die Verbindungsprüfung holt einmal ein Zugriffstoken (ohne Verbrauch).</translation>
+    </message>
+    <message>
+        <source>텍스트·언어 AI</source>
+        <translation>Text- und Sprach-KI</translation>
+    </message>
+    <message>
+        <source>영상 생성</source>
+        <translation>Videoerzeugung</translation>
+    </message>
+    <message>
+        <source>이미지 생성</source>
+        <translation>Bilderzeugung</translation>
+    </message>
+    <message>
+        <source>음악 생성</source>
+        <translation>Musikerzeugung</translation>
+    </message>
+    <message>
+        <source>음성 인식 (실시간 자막)</source>
+        <translation>Spracherkennung (Live-Untertitel)</translation>
+    </message>
+</context>
+<context>
     <name>kelm::call::CallService</name>
     <message>
         <source>게스트</source>

@@ -7731,6 +7731,128 @@ Click: network status window (graphs and latency per connection)</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ai::AiClient</name>
+    <message>
+        <source>연결됨</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>연결됨 (남은 크레딧 %1)</source>
+        <translation>Connected (credits left: %1)</translation>
+    </message>
+    <message>
+        <source>API 키를 먼저 넣으세요.</source>
+        <translation>Enter the API key first.</translation>
+    </message>
+    <message>
+        <source>키 형식이 맞지 않습니다.</source>
+        <translation>The key is not in the right format.</translation>
+    </message>
+    <message>
+        <source>API 키가 올바르지 않습니다. 키를 다시 확인하세요.</source>
+        <translation>The API key is not valid. Check the key again.</translation>
+    </message>
+    <message>
+        <source>이 키로는 쓸 수 없습니다 (권한·지역·프로젝트 제한).</source>
+        <translation>This key may not use it (permission, region or project restriction).</translation>
+    </message>
+    <message>
+        <source>크레딧 또는 사용 한도가 부족합니다. 서비스 계정의 결제·사용량을 확인하세요.</source>
+        <translation>Not enough credit, or the usage limit is reached. Check billing and usage in the service account.</translation>
+    </message>
+    <message>
+        <source>요청 한도를 넘었습니다. 잠시 뒤 다시 해 보세요.</source>
+        <translation>The request limit was exceeded. Try again in a moment.</translation>
+    </message>
+    <message>
+        <source>서비스에 연결할 수 없습니다. 인터넷 연결·방화벽·프록시를 확인하세요.</source>
+        <translation>Cannot connect to the service. Check the internet connection, firewall and proxy.</translation>
+    </message>
+    <message>
+        <source>응답이 없습니다 (시간 초과). 잠시 뒤 다시 해 보세요.</source>
+        <translation>No response (timed out). Try again in a moment.</translation>
+    </message>
+    <message>
+        <source>보안 연결(TLS)을 만들 수 없습니다. 컴퓨터의 날짜·시간과 보안 프로그램을 확인하세요.</source>
+        <translation>Cannot set up a secure connection (TLS). Check the computer&apos;s date and time and its security software.</translation>
+    </message>
+    <message>
+        <source>주소를 찾을 수 없습니다 (HTTP 404).</source>
+        <translation>Address not found (HTTP 404).</translation>
+    </message>
+    <message>
+        <source>서비스 서버 오류입니다 (HTTP %1). 잠시 뒤 다시 해 보세요.</source>
+        <translation>Service server error (HTTP %1). Try again in a moment.</translation>
+    </message>
+    <message>
+        <source>요청이 거부되었습니다 (HTTP %1).</source>
+        <translation>The request was refused (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>응답을 읽을 수 없습니다.</source>
+        <translation>Cannot read the response.</translation>
+    </message>
+    <message>
+        <source>예상하지 못한 응답입니다 (HTTP %1).</source>
+        <translation>Unexpected response (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>이 서비스는 연결 확인용 주소를 공개하지 않습니다.</source>
+        <translation>This service publishes no address for a connection check.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ai::Catalogue</name>
+    <message>
+        <source>로컬 모델</source>
+        <translation>Local model</translation>
+    </message>
+    <message>
+        <source>키 ID와 비밀을 콜론으로 이어 넣으세요 (키ID:비밀).</source>
+        <translation>Enter the key ID and the secret joined by a colon (keyID:secret).</translation>
+    </message>
+    <message>
+        <source>동영상 모델은 Gemini Omni입니다. 무료 등급 키로는 쓸 수 없습니다.</source>
+        <translation>The video model is Gemini Omni. It cannot be used with a free-tier key.</translation>
+    </message>
+    <message>
+        <source>별도 신청 필요</source>
+        <translation>Separate application required</translation>
+    </message>
+    <message>
+        <source>음악 API는 유료 요금제에서만 쓸 수 있습니다.</source>
+        <translation>The music API is only available on paid plans.</translation>
+    </message>
+    <message>
+        <source>리턴제로 RTZR (VITO) API</source>
+        <translation>Returnzero RTZR (VITO) API</translation>
+    </message>
+    <message>
+        <source>키는 client_id:client_secret 형식입니다. 연결 확인은 인증 토큰을 한 번 받아 봅니다 (사용량 없음).</source>
+        <translation>The key has the form client_id:client_secret. The connection check requests an access token once (no usage).</translation>
+    </message>
+    <message>
+        <source>텍스트·언어 AI</source>
+        <translation>Text and language AI</translation>
+    </message>
+    <message>
+        <source>영상 생성</source>
+        <translation>Video generation</translation>
+    </message>
+    <message>
+        <source>이미지 생성</source>
+        <translation>Image generation</translation>
+    </message>
+    <message>
+        <source>음악 생성</source>
+        <translation>Music generation</translation>
+    </message>
+    <message>
+        <source>음성 인식 (실시간 자막)</source>
+        <translation>Speech recognition (live captions)</translation>
+    </message>
+</context>
+<context>
     <name>kelm::call::CallService</name>
     <message>
         <source>게스트</source>

@@ -7731,6 +7731,128 @@ Clic: ventana de estado de la red (gráficos y latencia por conexión)</translat
     </message>
 </context>
 <context>
+    <name>kelm::ai::AiClient</name>
+    <message>
+        <source>연결됨</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>연결됨 (남은 크레딧 %1)</source>
+        <translation>Conectado (créditos restantes: %1)</translation>
+    </message>
+    <message>
+        <source>API 키를 먼저 넣으세요.</source>
+        <translation>Introduzca primero la clave de API.</translation>
+    </message>
+    <message>
+        <source>키 형식이 맞지 않습니다.</source>
+        <translation>La clave no tiene el formato correcto.</translation>
+    </message>
+    <message>
+        <source>API 키가 올바르지 않습니다. 키를 다시 확인하세요.</source>
+        <translation>La clave de API no es válida. Vuelva a comprobarla.</translation>
+    </message>
+    <message>
+        <source>이 키로는 쓸 수 없습니다 (권한·지역·프로젝트 제한).</source>
+        <translation>Esta clave no puede usarlo (restricción de permisos, región o proyecto).</translation>
+    </message>
+    <message>
+        <source>크레딧 또는 사용 한도가 부족합니다. 서비스 계정의 결제·사용량을 확인하세요.</source>
+        <translation>No hay crédito suficiente o se alcanzó el límite de uso. Compruebe la facturación y el uso en la cuenta del servicio.</translation>
+    </message>
+    <message>
+        <source>요청 한도를 넘었습니다. 잠시 뒤 다시 해 보세요.</source>
+        <translation>Se superó el límite de solicitudes. Vuelva a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>서비스에 연결할 수 없습니다. 인터넷 연결·방화벽·프록시를 확인하세요.</source>
+        <translation>No se puede conectar con el servicio. Compruebe la conexión a Internet, el cortafuegos y el proxy.</translation>
+    </message>
+    <message>
+        <source>응답이 없습니다 (시간 초과). 잠시 뒤 다시 해 보세요.</source>
+        <translation>No hay respuesta (tiempo agotado). Vuelva a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>보안 연결(TLS)을 만들 수 없습니다. 컴퓨터의 날짜·시간과 보안 프로그램을 확인하세요.</source>
+        <translation>No se puede establecer una conexión segura (TLS). Compruebe la fecha y la hora del equipo y el software de seguridad.</translation>
+    </message>
+    <message>
+        <source>주소를 찾을 수 없습니다 (HTTP 404).</source>
+        <translation>No se encuentra la dirección (HTTP 404).</translation>
+    </message>
+    <message>
+        <source>서비스 서버 오류입니다 (HTTP %1). 잠시 뒤 다시 해 보세요.</source>
+        <translation>Error del servidor del servicio (HTTP %1). Vuelva a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>요청이 거부되었습니다 (HTTP %1).</source>
+        <translation>La solicitud fue rechazada (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>응답을 읽을 수 없습니다.</source>
+        <translation>No se puede leer la respuesta.</translation>
+    </message>
+    <message>
+        <source>예상하지 못한 응답입니다 (HTTP %1).</source>
+        <translation>Respuesta inesperada (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>이 서비스는 연결 확인용 주소를 공개하지 않습니다.</source>
+        <translation>Este servicio no publica ninguna dirección para comprobar la conexión.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ai::Catalogue</name>
+    <message>
+        <source>로컬 모델</source>
+        <translation>Modelo local</translation>
+    </message>
+    <message>
+        <source>키 ID와 비밀을 콜론으로 이어 넣으세요 (키ID:비밀).</source>
+        <translation>Introduzca el ID de clave y el secreto unidos por dos puntos (IDclave:secreto).</translation>
+    </message>
+    <message>
+        <source>동영상 모델은 Gemini Omni입니다. 무료 등급 키로는 쓸 수 없습니다.</source>
+        <translation>El modelo de vídeo es Gemini Omni. No se puede usar con una clave del nivel gratuito.</translation>
+    </message>
+    <message>
+        <source>별도 신청 필요</source>
+        <translation>Requiere solicitud aparte</translation>
+    </message>
+    <message>
+        <source>음악 API는 유료 요금제에서만 쓸 수 있습니다.</source>
+        <translation>La API de música solo está disponible en los planes de pago.</translation>
+    </message>
+    <message>
+        <source>리턴제로 RTZR (VITO) API</source>
+        <translation>Returnzero RTZR (VITO) API</translation>
+    </message>
+    <message>
+        <source>키는 client_id:client_secret 형식입니다. 연결 확인은 인증 토큰을 한 번 받아 봅니다 (사용량 없음).</source>
+        <translation>La clave tiene la forma client_id:client_secret. La comprobación de conexión solicita un token de acceso una vez (sin consumo).</translation>
+    </message>
+    <message>
+        <source>텍스트·언어 AI</source>
+        <translation>IA de texto y lenguaje</translation>
+    </message>
+    <message>
+        <source>영상 생성</source>
+        <translation>Generación de vídeo</translation>
+    </message>
+    <message>
+        <source>이미지 생성</source>
+        <translation>Generación de imágenes</translation>
+    </message>
+    <message>
+        <source>음악 생성</source>
+        <translation>Generación de música</translation>
+    </message>
+    <message>
+        <source>음성 인식 (실시간 자막)</source>
+        <translation>Reconocimiento de voz (subtítulos en directo)</translation>
+    </message>
+</context>
+<context>
     <name>kelm::call::CallService</name>
     <message>
         <source>게스트</source>

@@ -7731,6 +7731,128 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     </message>
 </context>
 <context>
+    <name>kelm::ai::AiClient</name>
+    <message>
+        <source>연결됨</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>연결됨 (남은 크레딧 %1)</source>
+        <translation>Connecté (crédits restants : %1)</translation>
+    </message>
+    <message>
+        <source>API 키를 먼저 넣으세요.</source>
+        <translation>Saisissez d’abord la clé d’API.</translation>
+    </message>
+    <message>
+        <source>키 형식이 맞지 않습니다.</source>
+        <translation>La clé n’a pas le bon format.</translation>
+    </message>
+    <message>
+        <source>API 키가 올바르지 않습니다. 키를 다시 확인하세요.</source>
+        <translation>La clé d’API n’est pas valide. Vérifiez-la à nouveau.</translation>
+    </message>
+    <message>
+        <source>이 키로는 쓸 수 없습니다 (권한·지역·프로젝트 제한).</source>
+        <translation>Cette clé ne peut pas l’utiliser (restriction de droits, de région ou de projet).</translation>
+    </message>
+    <message>
+        <source>크레딧 또는 사용 한도가 부족합니다. 서비스 계정의 결제·사용량을 확인하세요.</source>
+        <translation>Crédit insuffisant ou limite d’utilisation atteinte. Vérifiez la facturation et la consommation du compte de service.</translation>
+    </message>
+    <message>
+        <source>요청 한도를 넘었습니다. 잠시 뒤 다시 해 보세요.</source>
+        <translation>La limite de requêtes est dépassée. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>서비스에 연결할 수 없습니다. 인터넷 연결·방화벽·프록시를 확인하세요.</source>
+        <translation>Impossible de se connecter au service. Vérifiez la connexion Internet, le pare-feu et le proxy.</translation>
+    </message>
+    <message>
+        <source>응답이 없습니다 (시간 초과). 잠시 뒤 다시 해 보세요.</source>
+        <translation>Aucune réponse (délai dépassé). Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>보안 연결(TLS)을 만들 수 없습니다. 컴퓨터의 날짜·시간과 보안 프로그램을 확인하세요.</source>
+        <translation>Impossible d’établir une connexion sécurisée (TLS). Vérifiez la date et l’heure de l’ordinateur et le logiciel de sécurité.</translation>
+    </message>
+    <message>
+        <source>주소를 찾을 수 없습니다 (HTTP 404).</source>
+        <translation>Adresse introuvable (HTTP 404).</translation>
+    </message>
+    <message>
+        <source>서비스 서버 오류입니다 (HTTP %1). 잠시 뒤 다시 해 보세요.</source>
+        <translation>Erreur du serveur du service (HTTP %1). Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>요청이 거부되었습니다 (HTTP %1).</source>
+        <translation>La requête a été refusée (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>응답을 읽을 수 없습니다.</source>
+        <translation>Impossible de lire la réponse.</translation>
+    </message>
+    <message>
+        <source>예상하지 못한 응답입니다 (HTTP %1).</source>
+        <translation>Réponse inattendue (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>이 서비스는 연결 확인용 주소를 공개하지 않습니다.</source>
+        <translation>Ce service ne publie aucune adresse de vérification de connexion.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ai::Catalogue</name>
+    <message>
+        <source>로컬 모델</source>
+        <translation>Modèle local</translation>
+    </message>
+    <message>
+        <source>키 ID와 비밀을 콜론으로 이어 넣으세요 (키ID:비밀).</source>
+        <translation>Saisissez l’ID de clé et le secret reliés par deux-points (IDclé:secret).</translation>
+    </message>
+    <message>
+        <source>동영상 모델은 Gemini Omni입니다. 무료 등급 키로는 쓸 수 없습니다.</source>
+        <translation>Le modèle vidéo est Gemini Omni. Il n’est pas utilisable avec une clé du niveau gratuit.</translation>
+    </message>
+    <message>
+        <source>별도 신청 필요</source>
+        <translation>Demande séparée nécessaire</translation>
+    </message>
+    <message>
+        <source>음악 API는 유료 요금제에서만 쓸 수 있습니다.</source>
+        <translation>L’API musique n’est disponible qu’avec les offres payantes.</translation>
+    </message>
+    <message>
+        <source>리턴제로 RTZR (VITO) API</source>
+        <translation>Returnzero RTZR (VITO) API</translation>
+    </message>
+    <message>
+        <source>키는 client_id:client_secret 형식입니다. 연결 확인은 인증 토큰을 한 번 받아 봅니다 (사용량 없음).</source>
+        <translation>La clé a la forme client_id:client_secret. La vérification de connexion demande une fois un jeton d’accès (sans consommation).</translation>
+    </message>
+    <message>
+        <source>텍스트·언어 AI</source>
+        <translation>IA texte et langage</translation>
+    </message>
+    <message>
+        <source>영상 생성</source>
+        <translation>Génération vidéo</translation>
+    </message>
+    <message>
+        <source>이미지 생성</source>
+        <translation>Génération d’images</translation>
+    </message>
+    <message>
+        <source>음악 생성</source>
+        <translation>Génération de musique</translation>
+    </message>
+    <message>
+        <source>음성 인식 (실시간 자막)</source>
+        <translation>Reconnaissance vocale (sous-titres en direct)</translation>
+    </message>
+</context>
+<context>
     <name>kelm::call::CallService</name>
     <message>
         <source>게스트</source>

@@ -7731,6 +7731,128 @@
     </message>
 </context>
 <context>
+    <name>kelm::ai::AiClient</name>
+    <message>
+        <source>연결됨</source>
+        <translation>接続済み</translation>
+    </message>
+    <message>
+        <source>연결됨 (남은 크레딧 %1)</source>
+        <translation>接続済み (残りクレジット %1)</translation>
+    </message>
+    <message>
+        <source>API 키를 먼저 넣으세요.</source>
+        <translation>先に API キーを入力してください。</translation>
+    </message>
+    <message>
+        <source>키 형식이 맞지 않습니다.</source>
+        <translation>キーの形式が正しくありません。</translation>
+    </message>
+    <message>
+        <source>API 키가 올바르지 않습니다. 키를 다시 확인하세요.</source>
+        <translation>API キーが正しくありません。キーをもう一度確認してください。</translation>
+    </message>
+    <message>
+        <source>이 키로는 쓸 수 없습니다 (권한·지역·프로젝트 제한).</source>
+        <translation>このキーでは使えません (権限・地域・プロジェクトの制限)。</translation>
+    </message>
+    <message>
+        <source>크레딧 또는 사용 한도가 부족합니다. 서비스 계정의 결제·사용량을 확인하세요.</source>
+        <translation>クレジットまたは利用上限が不足しています。サービスアカウントの支払い・使用量を確認してください。</translation>
+    </message>
+    <message>
+        <source>요청 한도를 넘었습니다. 잠시 뒤 다시 해 보세요.</source>
+        <translation>リクエストの上限を超えました。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>서비스에 연결할 수 없습니다. 인터넷 연결·방화벽·프록시를 확인하세요.</source>
+        <translation>サービスに接続できません。インターネット接続・ファイアウォール・プロキシを確認してください。</translation>
+    </message>
+    <message>
+        <source>응답이 없습니다 (시간 초과). 잠시 뒤 다시 해 보세요.</source>
+        <translation>応答がありません (タイムアウト)。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>보안 연결(TLS)을 만들 수 없습니다. 컴퓨터의 날짜·시간과 보안 프로그램을 확인하세요.</source>
+        <translation>安全な接続 (TLS) を確立できません。コンピューターの日付・時刻とセキュリティソフトを確認してください。</translation>
+    </message>
+    <message>
+        <source>주소를 찾을 수 없습니다 (HTTP 404).</source>
+        <translation>アドレスが見つかりません (HTTP 404)。</translation>
+    </message>
+    <message>
+        <source>서비스 서버 오류입니다 (HTTP %1). 잠시 뒤 다시 해 보세요.</source>
+        <translation>サービスのサーバーエラーです (HTTP %1)。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>요청이 거부되었습니다 (HTTP %1).</source>
+        <translation>リクエストが拒否されました (HTTP %1)。</translation>
+    </message>
+    <message>
+        <source>응답을 읽을 수 없습니다.</source>
+        <translation>応答を読み取れません。</translation>
+    </message>
+    <message>
+        <source>예상하지 못한 응답입니다 (HTTP %1).</source>
+        <translation>予期しない応答です (HTTP %1)。</translation>
+    </message>
+    <message>
+        <source>이 서비스는 연결 확인용 주소를 공개하지 않습니다.</source>
+        <translation>このサービスは接続確認用のアドレスを公開していません。</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ai::Catalogue</name>
+    <message>
+        <source>로컬 모델</source>
+        <translation>ローカルモデル</translation>
+    </message>
+    <message>
+        <source>키 ID와 비밀을 콜론으로 이어 넣으세요 (키ID:비밀).</source>
+        <translation>キー ID とシークレットをコロンでつないで入力してください (キーID:シークレット)。</translation>
+    </message>
+    <message>
+        <source>동영상 모델은 Gemini Omni입니다. 무료 등급 키로는 쓸 수 없습니다.</source>
+        <translation>動画モデルは Gemini Omni です。無料枠のキーでは使えません。</translation>
+    </message>
+    <message>
+        <source>별도 신청 필요</source>
+        <translation>別途申請が必要</translation>
+    </message>
+    <message>
+        <source>음악 API는 유료 요금제에서만 쓸 수 있습니다.</source>
+        <translation>音楽 API は有料プランでのみ使えます。</translation>
+    </message>
+    <message>
+        <source>리턴제로 RTZR (VITO) API</source>
+        <translation>リターンゼロ RTZR (VITO) API</translation>
+    </message>
+    <message>
+        <source>키는 client_id:client_secret 형식입니다. 연결 확인은 인증 토큰을 한 번 받아 봅니다 (사용량 없음).</source>
+        <translation>キーは client_id:client_secret の形式です。接続確認ではアクセストークンを一度取得します (使用量なし)。</translation>
+    </message>
+    <message>
+        <source>텍스트·언어 AI</source>
+        <translation>テキスト・言語 AI</translation>
+    </message>
+    <message>
+        <source>영상 생성</source>
+        <translation>動画生成</translation>
+    </message>
+    <message>
+        <source>이미지 생성</source>
+        <translation>画像生成</translation>
+    </message>
+    <message>
+        <source>음악 생성</source>
+        <translation>音楽生成</translation>
+    </message>
+    <message>
+        <source>음성 인식 (실시간 자막)</source>
+        <translation>音声認識 (リアルタイム字幕)</translation>
+    </message>
+</context>
+<context>
     <name>kelm::call::CallService</name>
     <message>
         <source>게스트</source>

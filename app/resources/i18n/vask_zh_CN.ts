@@ -7731,6 +7731,128 @@
     </message>
 </context>
 <context>
+    <name>kelm::ai::AiClient</name>
+    <message>
+        <source>연결됨</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>연결됨 (남은 크레딧 %1)</source>
+        <translation>已连接 (剩余额度 %1)</translation>
+    </message>
+    <message>
+        <source>API 키를 먼저 넣으세요.</source>
+        <translation>请先输入 API 密钥。</translation>
+    </message>
+    <message>
+        <source>키 형식이 맞지 않습니다.</source>
+        <translation>密钥格式不正确。</translation>
+    </message>
+    <message>
+        <source>API 키가 올바르지 않습니다. 키를 다시 확인하세요.</source>
+        <translation>API 密钥无效。请重新检查密钥。</translation>
+    </message>
+    <message>
+        <source>이 키로는 쓸 수 없습니다 (권한·지역·프로젝트 제한).</source>
+        <translation>此密钥无法使用 (权限、地区或项目限制)。</translation>
+    </message>
+    <message>
+        <source>크레딧 또는 사용 한도가 부족합니다. 서비스 계정의 결제·사용량을 확인하세요.</source>
+        <translation>额度或使用上限不足。请检查服务账户的付款和用量。</translation>
+    </message>
+    <message>
+        <source>요청 한도를 넘었습니다. 잠시 뒤 다시 해 보세요.</source>
+        <translation>已超过请求限制。请稍后再试。</translation>
+    </message>
+    <message>
+        <source>서비스에 연결할 수 없습니다. 인터넷 연결·방화벽·프록시를 확인하세요.</source>
+        <translation>无法连接到服务。请检查互联网连接、防火墙和代理。</translation>
+    </message>
+    <message>
+        <source>응답이 없습니다 (시간 초과). 잠시 뒤 다시 해 보세요.</source>
+        <translation>无响应 (超时)。请稍后再试。</translation>
+    </message>
+    <message>
+        <source>보안 연결(TLS)을 만들 수 없습니다. 컴퓨터의 날짜·시간과 보안 프로그램을 확인하세요.</source>
+        <translation>无法建立安全连接 (TLS)。请检查计算机的日期、时间和安全软件。</translation>
+    </message>
+    <message>
+        <source>주소를 찾을 수 없습니다 (HTTP 404).</source>
+        <translation>找不到地址 (HTTP 404)。</translation>
+    </message>
+    <message>
+        <source>서비스 서버 오류입니다 (HTTP %1). 잠시 뒤 다시 해 보세요.</source>
+        <translation>服务服务器错误 (HTTP %1)。请稍后再试。</translation>
+    </message>
+    <message>
+        <source>요청이 거부되었습니다 (HTTP %1).</source>
+        <translation>请求被拒绝 (HTTP %1)。</translation>
+    </message>
+    <message>
+        <source>응답을 읽을 수 없습니다.</source>
+        <translation>无法读取响应。</translation>
+    </message>
+    <message>
+        <source>예상하지 못한 응답입니다 (HTTP %1).</source>
+        <translation>意外的响应 (HTTP %1)。</translation>
+    </message>
+    <message>
+        <source>이 서비스는 연결 확인용 주소를 공개하지 않습니다.</source>
+        <translation>此服务未公开用于连接检查的地址。</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ai::Catalogue</name>
+    <message>
+        <source>로컬 모델</source>
+        <translation>本地模型</translation>
+    </message>
+    <message>
+        <source>키 ID와 비밀을 콜론으로 이어 넣으세요 (키ID:비밀).</source>
+        <translation>请输入用冒号连接的密钥 ID 和密钥 (密钥ID:密钥)。</translation>
+    </message>
+    <message>
+        <source>동영상 모델은 Gemini Omni입니다. 무료 등급 키로는 쓸 수 없습니다.</source>
+        <translation>视频模型为 Gemini Omni。免费层级的密钥无法使用。</translation>
+    </message>
+    <message>
+        <source>별도 신청 필요</source>
+        <translation>需另行申请</translation>
+    </message>
+    <message>
+        <source>음악 API는 유료 요금제에서만 쓸 수 있습니다.</source>
+        <translation>音乐 API 仅限付费套餐使用。</translation>
+    </message>
+    <message>
+        <source>리턴제로 RTZR (VITO) API</source>
+        <translation>Returnzero RTZR (VITO) API</translation>
+    </message>
+    <message>
+        <source>키는 client_id:client_secret 형식입니다. 연결 확인은 인증 토큰을 한 번 받아 봅니다 (사용량 없음).</source>
+        <translation>密钥格式为 client_id:client_secret。连接检查会获取一次访问令牌 (不计用量)。</translation>
+    </message>
+    <message>
+        <source>텍스트·언어 AI</source>
+        <translation>文本与语言 AI</translation>
+    </message>
+    <message>
+        <source>영상 생성</source>
+        <translation>视频生成</translation>
+    </message>
+    <message>
+        <source>이미지 생성</source>
+        <translation>图像生成</translation>
+    </message>
+    <message>
+        <source>음악 생성</source>
+        <translation>音乐生成</translation>
+    </message>
+    <message>
+        <source>음성 인식 (실시간 자막)</source>
+        <translation>语音识别 (实时字幕)</translation>
+    </message>
+</context>
+<context>
     <name>kelm::call::CallService</name>
     <message>
         <source>게스트</source>

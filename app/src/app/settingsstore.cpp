@@ -217,7 +217,7 @@ void writeSettingsToStore(const Settings &settings, QSettings &store, const QStr
     store.setValue(QStringLiteral("display/outputColour"), settings.displayOutputColour.name(QColor::HexRgb));
     writeCategoryNames(settings.uiCategoryNames, store);
     writeSecretBearingKeys(settings, store, keptSecrets);
-    ai::writeServiceChoices(store, QStringLiteral("ai"), settings.ai);
+    ai::Catalogue::writeServiceSettings(store, "ai", settings.aiServices);
     store.setValue(QStringLiteral("shortcuts/list"), shortcutListJson(settings.shortcuts));
 
     for (const detail::SettingsSecretValue &secret : detail::settingsSecrets(settings)) {
@@ -283,7 +283,7 @@ Settings Settings::readFrom(const QSettings &store)
     const QString outputs = settingsValueText(store.value(QStringLiteral("outputs/config")));
     if (!outputs.isEmpty())
         s.outputs = OutputsConfig::fromJson(outputs);
-    ai::readServiceChoices(store, QStringLiteral("ai"), s.ai);
+    ai::Catalogue::readServiceSettings(store, "ai", s.aiServices);
     const QString shortcuts = settingsValueText(store.value(QStringLiteral("shortcuts/list")));
     if (!shortcuts.isEmpty())
         s.shortcuts = parseShortcutList(shortcuts);

@@ -32,8 +32,8 @@ const SettingsMemberOps kSettingsSpecialMembers[] = {
     settingsMemberOps<&Settings::shortcuts>(),
     settingsMemberOps<&Settings::outputs>(),
     settingsMemberOps<&Settings::switcherOverlayModel>(),
-    {[](const Settings &a, const Settings &b) { return ai::serviceChoicesEqual(a.ai, b.ai); },
-     [](Settings &target, const Settings &source) { target.ai = source.ai; }},
+    {[](const Settings &a, const Settings &b) { return ai::Catalogue::sameServiceSettings(a.aiServices, b.aiServices); },
+     [](Settings &target, const Settings &source) { target.aiServices = source.aiServices; }},
 };
 
 bool plainMemberEqual(const detail::SettingKey &key, const Settings &a, const Settings &b)

@@ -5,7 +5,7 @@
 // secret store, never in the settings store or an export.
 #pragma once
 
-#include "core/servicechoices.h"
+#include "core/aicatalogue.h"
 #include "core/outputsconfig.h"
 
 #include <QColor>
@@ -192,7 +192,7 @@ struct Settings
     int scriptingTurnLimitSeconds = 10; // "scripting/turnLimitSeconds": a turn without a wait
     QString controllersMidiInputs; // "controllers/midiInputs"
     bool controllersGamepad = true; // "controllers/gamepad"
-    ai::ServiceChoicesPtr ai; // group "ai"
+    ai::ServiceSettingsMap aiServices; // group "ai"; one entry per catalogue service after a load
     OverlayModel switcherOverlayModel = OverlayModel::Output; // "switcher/overlayModel"
 
     // Secrets that could not be read at load (keyring locked, damaged file), by secret name.
