@@ -256,6 +256,13 @@ private Q_SLOTS:
             in.media.omtDevice = QStringLiteral("omt://a");
             in.media.omtDeviceName = QStringLiteral("A & B");
         }) << QStringList{"omtDevice=\"omt://a\" omtDeviceName=\"A &amp; B\">"} << QStringList{};
+        QTest::addRow("failed live source") << StateSetup([](Engine &e) {
+            addStateInput(e, InputKind::DesktopCapture).statusText = QStringLiteral("Display not found: :99");
+        }) << QStringList{"state=\"Paused\"", "status=\"Display not found: :99\""} << QStringList{"state=\"Running\""};
+        QTest::addRow("connected comments") << StateSetup([](Engine &e) {
+            InputItem &in = addStateInput(e, InputKind::Comments);
+            comments::setCommentStatus(e, in.key, CommentConnected, QString(), {}, {});
+        }) << QStringList{"state=\"Running\"", "commentStatus=\"Connected\""} << QStringList{};
         QTest::addRow("generated graphic") << StateSetup([](Engine &e) {
             InputItem &in = addStateInput(e, InputKind::Graphic);
             in.graphicStyle = QStringLiteral("lower.bar");

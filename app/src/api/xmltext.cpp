@@ -54,15 +54,17 @@ QString inputStateName(const InputItem &input)
     static const QString paused = QStringLiteral("Paused");
     switch (input.type) {
     case 4: case 5: case 11: case 12: case 13: case 15: case 20: case 24: case 29:
-        return running;
+        // A live source that reported a problem (device gone, stream refused, page not
+        // loaded) is not running; its status attribute says why.
+        return input.statusText.isEmpty() ? running : paused;
     case 6:
         for (const TitleField &field : input.titleFields) {
             if (field.countdown.mode == 1)
                 return running;
         }
         return paused;
-    case 22: // the chat connection state is not kept in the engine yet
-        return paused;
+    case 22:
+        return input.comments.status == CommentConnected ? running : paused;
     default:
         break;
     }
