@@ -59,9 +59,16 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     const int seconds = args.size() > 1 ? std::max(5, args.at(1).toInt()) : 60;
     ProgramHome home;
-    QString clip = args.size() > 2 ? QFileInfo(args.at(2)).absoluteFilePath() : QString();
-    if (clip.isEmpty()) {
-        clip = home.dir.filePath("clip.mp4");
+    const QString folder = home.dir.filePath("recordings");
+    // The API opens files inside the program's folders only: the clip goes below the recording folder.
+    QDir().mkpath(folder + "/media");
+    const QString clip = folder + "/media/clip.mp4";
+    if (args.size() > 2) {
+        if (!QFile::copy(args.at(2), clip)) {
+            std::printf("the clip could not be copied\n");
+            return 1;
+        }
+    } else {
         runTool("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=s=1920x1080:r=30:d=20", "-f", "lavfi",
                            "-i", "sine=f=440:d=20", "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p",
                            "-c:a", "aac", clip});
@@ -70,7 +77,6 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    const QString folder = home.dir.filePath("recordings");
     QDir().mkpath(home.dir.filePath("config/VASK"));
     {
         QFile conf(home.dir.filePath("config/VASK/VASK.conf"));

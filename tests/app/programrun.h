@@ -162,6 +162,7 @@ public:
     int tcpPort() const { return m_ports.tcp; }
 
     bool running() const { return m_process.state() != QProcess::NotRunning; }
+    qint64 processId() const { return m_process.processId(); }
     int exitCode() const { return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1; }
     bool waitForEnd(int timeoutMs) { return m_process.waitForFinished(timeoutMs); }
 

@@ -25,6 +25,7 @@
 #include "media/outputs/outputmanager.h"
 #include "media/outputs/recorder.h"
 #include "media/outputs/recordingrouter.h"
+#include "platform/heaparenas.h"
 #include "platform/timerresolution.h"
 #include "preset/productiondocument.h"
 #include "render/compositor.h"
@@ -145,6 +146,7 @@ bool installsUpdateAtStart(const kelm::Settings &settings, kelm::ui::SplashScree
 int main(int argc, char **argv)
 {
     using namespace kelm;
+    platform::limitHeapArenas();
     if (wantsFfmpegProbe(argc, argv))
         return runFfmpegProbe(argc, argv);
     QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, true);
