@@ -122,6 +122,10 @@ private Q_SLOTS:
         QTest::addRow("I420 601 full") << int(RawPixelFormat::I420) << int(YuvMatrix::Bt601) << true << small;
         QTest::addRow("NV12 709 studio, large") << int(RawPixelFormat::Nv12) << int(YuvMatrix::Bt709) << false << large;
         QTest::addRow("I420 601 full, large") << int(RawPixelFormat::I420) << int(YuvMatrix::Bt601) << true << large;
+        QTest::addRow("YUYV 709 studio") << int(RawPixelFormat::Yuyv) << int(YuvMatrix::Bt709) << false << small;
+        QTest::addRow("UYVY 601 full") << int(RawPixelFormat::Uyvy) << int(YuvMatrix::Bt601) << true << small;
+        QTest::addRow("YUYV 601 full, large") << int(RawPixelFormat::Yuyv) << int(YuvMatrix::Bt601) << true << large;
+        QTest::addRow("UYVY 709 studio, large") << int(RawPixelFormat::Uyvy) << int(YuvMatrix::Bt709) << false << large;
     }
     void wideRowsMatchNarrowSlices()
     {
@@ -143,13 +147,16 @@ private Q_SLOTS:
         const QImage whole = video::pictureFromRawFrame(frame);
         QCOMPARE(whole.size(), size);
         const bool nv12 = RawPixelFormat(format) == RawPixelFormat::Nv12;
+        const bool packed = frame.planeCount() == 1;
         for (int left = 0; left < size.width(); left += 16) {
             RawFrame slice = frame;
             slice.size = QSize(16, size.height());
-            slice.planes[0].data += left;
-            slice.planes[1].data += nv12 ? left : left / 2;
-            if (!nv12)
-                slice.planes[2].data += left / 2;
+            slice.planes[0].data += packed ? 2 * left : left;
+            if (!packed) {
+                slice.planes[1].data += nv12 ? left : left / 2;
+                if (!nv12)
+                    slice.planes[2].data += left / 2;
+            }
             const QImage part = video::pictureFromRawFrame(slice);
             QCOMPARE(part.size(), slice.size);
             for (int y = 0; y < size.height(); ++y) {

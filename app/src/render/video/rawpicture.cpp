@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -324,6 +325,55 @@ void convertRows420(const RawFrame &frame, int row, bool pair, quint32 *out0, qu
     }
 }
 
+// One row of a packed 4:2:2 frame (YUYV, or UYVY with lumaFirst false) split into a luma row
+// and a chroma row of interleaved u and v, the layout of an NV12 row and its chroma row.
+void splitPacked422(const uchar *packed, bool lumaFirst, int width, uchar *luma, uchar *chroma)
+{
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i lowBytes = _mm_set1_epi16(0x00ff);
+    for (; x + 16 <= width; x += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(packed + 2 * x));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(packed + 2 * x + 16));
+        const __m128i low = _mm_packus_epi16(_mm_and_si128(a, lowBytes), _mm_and_si128(b, lowBytes));
+        const __m128i high = _mm_packus_epi16(_mm_srli_epi16(a, 8), _mm_srli_epi16(b, 8));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(luma + x), lumaFirst ? low : high);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(chroma + x), lumaFirst ? high : low);
+    }
+#endif
+    const int lumaAt = lumaFirst ? 0 : 1;
+    for (int i = x; i < width; ++i)
+        luma[i] = packed[2 * i + lumaAt];
+    // A last odd pixel still has its pair's two chroma samples.
+    for (int c = x; c < width; c += 2) {
+        chroma[c] = packed[2 * c + 1 - lumaAt];
+        chroma[c + 1] = packed[2 * c + 3 - lumaAt];
+    }
+}
+
+// A packed 4:2:2 row through the NV12 lanes: its two planes are split out first.
+void convertPacked422Row(const uchar *packed, bool lumaFirst, int width, uchar *luma, uchar *chroma, quint32 *out,
+                         const YuvTables &t, const YuvFactors &factors, bool stream)
+{
+    splitPacked422(packed, lumaFirst, width, luma, chroma);
+    int wide = 0;
+#if defined(VASK_YUV_AVX2)
+    if (hasAvx2()) {
+        const auto rows = stream ? convertRows420Avx2<true> : convertRows420Avx2<false>;
+        wide = rows(luma, nullptr, chroma, chroma, nullptr, out, nullptr, width, factors);
+    }
+#else
+    Q_UNUSED(stream);
+    Q_UNUSED(factors);
+#endif
+    int done = 0;
+#if defined(__SSE2__)
+    done = convertRow420(luma + wide, chroma + wide, nullptr, nullptr, out + wide, width - wide, makeLanes(factors));
+#endif
+    const int from = wide + done;
+    convertRow<1, 2>(luma + from, chroma + from, chroma + from + 1, out + from, width - from, t);
+}
+
 QImage convertYuv(const RawFrame &frame, QImage *reuse)
 {
     QImage picture;
@@ -343,6 +393,7 @@ QImage convertYuv(const RawFrame &frame, QImage *reuse)
     const auto line = [&](int row) { return reinterpret_cast<quint32 *>(bits + row * bytesPerLine); };
     const auto packed = [&frame](int row) { return frame.planes[0].data + qsizetype(row) * frame.planes[0].stride; };
     const auto convertBand = [&](int begin, int end) {
+        std::vector<uchar> split(planar420 ? 0 : 2 * (size_t(frame.size.width()) + 1));
         for (int row = begin; row < end;) {
             if (planar420) {
                 // Rows that share a chroma row go together; a band may start or end between them.
@@ -351,10 +402,9 @@ QImage convertYuv(const RawFrame &frame, QImage *reuse)
                 row += pair ? 2 : 1;
                 continue;
             }
-            if (frame.format == RawPixelFormat::Yuyv)
-                convertRow<2, 4>(packed(row), packed(row) + 1, packed(row) + 3, line(row), frame.size.width(), t);
-            else // Uyvy
-                convertRow<2, 4>(packed(row) + 1, packed(row), packed(row) + 2, line(row), frame.size.width(), t);
+            const int width = frame.size.width();
+            convertPacked422Row(packed(row), frame.format == RawPixelFormat::Yuyv, width, split.data(),
+                                split.data() + width + 1, line(row), t, factors, stream);
             ++row;
         }
 #if defined(VASK_YUV_AVX2)
