@@ -17,6 +17,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -304,10 +305,14 @@ private slots:
     }
 
     // A YouTube input made before the consent shows the consent text and starts its player by
-    // itself once the consent is given, on a page of the size its height asks for.
+    // itself once the consent is given, on a page of the size its height asks for (here served
+    // from memory under an https origin).
     void youTubeWaitsForConsent()
     {
         SettingsSandbox sandbox;
+        const QByteArray savedOrigin = qgetenv("VASK_YOUTUBE_PAGE_ORIGIN");
+        qputenv("VASK_YOUTUBE_PAGE_ORIGIN", "https://player.example.test");
+        const auto restore = qScopeGuard([&savedOrigin] { qputenv("VASK_YOUTUBE_PAGE_ORIGIN", savedOrigin); });
         youtubeconsent::withdraw();
         PageRig r;
         const QUuid key = r.addYouTube([](YouTubeInputSettings &y, InputItem &) { y.height = 1080; });
