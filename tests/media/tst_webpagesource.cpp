@@ -2,6 +2,7 @@
 // the host, where the page's pictures and sound go, and how a YouTube input waits for the
 // user's consent and looks up titles (from an oEmbed server of the test on loopback).
 #include "audio/audioring.h"
+#include "common/scopedenv.h"
 #include "common/settingssandbox.h"
 #include "common/testmain.h"
 #include "core/inputitem.h"
@@ -17,7 +18,6 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -310,9 +310,7 @@ private slots:
     void youTubeWaitsForConsent()
     {
         SettingsSandbox sandbox;
-        const QByteArray savedOrigin = qgetenv("VASK_YOUTUBE_PAGE_ORIGIN");
-        qputenv("VASK_YOUTUBE_PAGE_ORIGIN", "https://player.example.test");
-        const auto restore = qScopeGuard([&savedOrigin] { qputenv("VASK_YOUTUBE_PAGE_ORIGIN", savedOrigin); });
+        const testing::ScopedEnv origin("VASK_YOUTUBE_PAGE_ORIGIN", "https://player.example.test");
         youtubeconsent::withdraw();
         PageRig r;
         const QUuid key = r.addYouTube([](YouTubeInputSettings &y, InputItem &) { y.height = 1080; });

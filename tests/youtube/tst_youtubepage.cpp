@@ -1,6 +1,7 @@
 // The YouTube player page: how it is assembled, where VASK_YOUTUBE_PAGE_ORIGIN has it served,
 // the address query of an input, and the loopback page server's answers to curl and to raw
 // sockets at its limits.
+#include "common/scopedenv.h"
 #include "common/testmain.h"
 #include "core/inputitem.h"
 #include "media/youtubepage.h"
@@ -19,30 +20,7 @@ using namespace kelm::media;
 
 namespace {
 
-// Sets an environment variable for one scope; an empty value unsets it.
-class EnvValue
-{
-public:
-    EnvValue(const char *name, const QByteArray &value) : m_name(name), m_saved(qgetenv(name)), m_had(qEnvironmentVariableIsSet(name))
-    {
-        if (value.isEmpty())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~EnvValue()
-    {
-        if (m_had)
-            qputenv(m_name, m_saved);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char *m_name;
-    QByteArray m_saved;
-    bool m_had;
-};
+using EnvValue = testing::ScopedEnv;
 
 InputItem videoInput()
 {

@@ -2,6 +2,7 @@
 // picture settings dropped, its size raised to 200 pixels; first on hand-made scenes with small
 // test pictures, then through the engine with the coverage module's pixel test.
 #include "common/enginerig.h"
+#include "common/sceneplacement.h"
 #include "common/testmain.h"
 #include "core/controlinterfaces.h"
 #include "core/coverage/overlaycoveragemodule.h"
@@ -84,16 +85,7 @@ SceneItem overlay(int number, const QUuid &input, const QRectF &destination = QR
     return item;
 }
 
-// Zoom and pan that put the picture at the frame rectangle r.
-InputPosition placedAt(const QRectF &r)
-{
-    InputPosition p = defaultLayerPosition();
-    p.zoomX = r.width();
-    p.zoomY = r.height();
-    p.panX = (r.center().x() - 0.5) * 2;
-    p.panY = (0.5 - r.center().y()) * 2;
-    return p;
-}
+using testing::placedAt;
 
 const QRectF kTopLeftQuarter(0, 0, 0.5, 0.5);
 const QRectF kRightHalf(0.5, 0, 0.5, 1);
