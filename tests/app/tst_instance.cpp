@@ -1,3 +1,4 @@
+#include "common/scopedenv.h"
 #include "common/testmain.h"
 #include "app/instanceguard.h"
 
@@ -18,33 +19,7 @@ using Outcome = Guard::Outcome;
 
 namespace {
 
-// Restores one environment variable when the test ends.
-class ScopedEnv
-{
-public:
-    ScopedEnv(const char *name, const QByteArray &value)
-        : m_name(name)
-        , m_saved(qgetenv(name))
-        , m_wasSet(qEnvironmentVariableIsSet(name))
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~ScopedEnv()
-    {
-        if (m_wasSet)
-            qputenv(m_name, m_saved);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char *m_name;
-    QByteArray m_saved;
-    bool m_wasSet;
-};
+using kelm::testing::ScopedEnv;
 
 bool threadNamedExists(const QByteArray &name)
 {

@@ -5,6 +5,7 @@
 #include "common/testmain.h"
 
 #include <QSignalSpy>
+#include <functional>
 #include <QTest>
 
 using namespace kelm;
@@ -39,7 +40,21 @@ struct CoverageRig : testing::EngineRig
     }
 };
 
+// A 10 x 10 transparent picture with opaque pixels at the given points.
+QImage transparentWith(const QList<QPoint> &opaque)
+{
+    QImage picture(10, 10, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    for (const QPoint &p : opaque)
+        picture.setPixel(p, 0xFF336699);
+    return picture;
+}
+
+using PixelSetup = std::function<void(CoverageRig &, Scene &)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(PixelSetup)
 
 class ScreenCoverageTest : public QObject
 {
@@ -176,6 +191,86 @@ private Q_SLOTS:
         QCOMPARE(spy.count(), 2); // its fade ended: it now covers the program
         rig.tickAt(2500);
         QCOMPARE(spy.count(), 2);
+    }
+
+    // Does the picture show anything inside a rectangle of its own? Input 4 is the picture input.
+    void visiblePixels_data()
+    {
+        QTest::addColumn<PixelSetup>("setup");
+        QTest::addColumn<int>("input");
+        QTest::addColumn<QRectF>("rect");
+        QTest::addColumn<bool>("visible");
+        const QRectF whole(0, 0, 1, 1);
+        const auto picture = [](const QImage &image) {
+            return PixelSetup([image](CoverageRig &rig, Scene &) { rig.pictures.insert(rig.key(4), image); });
+        };
+        QTest::addRow("all transparent") << picture(transparentWith({})) << 4 << whole << false;
+        QTest::addRow("one pixel inside") << picture(transparentWith({{7, 8}})) << 4 << QRectF(0.5, 0.5, 0.5, 0.5) << true;
+        QTest::addRow("one pixel just left of the rectangle") << picture(transparentWith({{4, 8}})) << 4
+                                                              << QRectF(0.5, 0.5, 0.5, 0.5) << false;
+        QTest::addRow("one pixel in the last row") << picture(transparentWith({{0, 9}})) << 4 << QRectF(0, 0.9, 0.1, 0.1)
+                                                   << true;
+        QTest::addRow("a hair over a pixel edge does not take the pixel")
+            << picture(transparentWith({{4, 0}})) << 4 << QRectF(0.4999999, 0, 0.5, 1) << false;
+        QImage rgb(10, 10, QImage::Format_RGB32);
+        rgb.fill(Qt::black);
+        QTest::addRow("no alpha channel") << picture(rgb) << 4 << whole << true;
+        QTest::addRow("no picture yet") << picture(QImage()) << 4 << whole << true;
+        QTest::addRow("empty rectangle") << picture(transparentWith({{0, 0}})) << 4 << QRectF(0, 0, 0, 1) << false;
+        QImage rgba(10, 10, QImage::Format_RGBA8888);
+        rgba.fill(Qt::transparent);
+        rgba.setPixelColor(2, 2, QColor(0, 0, 0, 1));
+        QTest::addRow("another format with alpha") << picture(rgba) << 4 << whole << true;
+        QTest::addRow("placed elsewhere: its pixels do not decide") << PixelSetup([](CoverageRig &rig, Scene &scene) {
+            rig.pictures.insert(rig.key(4), transparentWith({}));
+            SceneInput moved;
+            moved.position.zoomX = 0.5;
+            scene.inputs.insert(rig.key(4), moved);
+        }) << 4 << whole << true;
+        QTest::addRow("colour alpha 0") << PixelSetup([](CoverageRig &rig, Scene &) { rig.input(1).colour.setAlpha(0); })
+                                        << 1 << whole << false;
+        QTest::addRow("colour alpha 1") << PixelSetup([](CoverageRig &rig, Scene &) { rig.input(1).colour.setAlpha(1); })
+                                        << 1 << whole << true;
+        QTest::addRow("blank") << PixelSetup([](CoverageRig &rig, Scene &) { rig.input(1).type = InputKind::Blank; }) << 1
+                               << whole << false;
+    }
+
+    void visiblePixels()
+    {
+        QFETCH(PixelSetup, setup);
+        QFETCH(int, input);
+        QFETCH(QRectF, rect);
+        QFETCH(bool, visible);
+        CoverageRig rig;
+        Scene scene;
+        setup(rig, scene);
+        const OverlayCoverageModule &coverage = *rig.engine->module<OverlayCoverageModule>();
+        QCOMPARE(coverage.hasVisiblePixels(rig.key(input), rect, scene), visible);
+        QCOMPARE(coverage.hasVisiblePixels(rig.key(input), rect, scene), visible); // from the cache alike
+    }
+
+    // Each picture and rectangle is scanned once; the 65th distinct result drops the oldest.
+    void pixelResultsAreCachedUpTo64()
+    {
+        CoverageRig rig;
+        rig.pictures.insert(rig.key(4), transparentWith({{0, 0}}));
+        const OverlayCoverageModule &coverage = *rig.engine->module<OverlayCoverageModule>();
+        OverlayCoverageModule::PixelCache &cache = coverage.pixelCache();
+        const Scene scene;
+        QImage large(100, 100, QImage::Format_ARGB32_Premultiplied);
+        large.fill(Qt::transparent);
+        rig.pictures.insert(rig.key(4), large);
+        for (int i = 0; i < 65; ++i)
+            QVERIFY(!coverage.hasVisiblePixels(rig.key(4), QRectF(i / 100.0, 0, 0.01, 1), scene));
+        QCOMPARE(cache.size(), 64);
+        bool result = true;
+        QVERIFY(!cache.find(rig.key(4), large.cacheKey(), QRect(0, 0, 1, 100), &result)); // the first went
+        QVERIFY(cache.find(rig.key(4), large.cacheKey(), QRect(64, 0, 1, 100), &result));
+        coverage.hasVisiblePixels(rig.key(4), QRectF(0.64, 0, 0.01, 1), scene);
+        QCOMPARE(cache.size(), 64); // a hit adds nothing
+        QVERIFY(coverage.isFullyOpaque(rig.key(4), scene) == false);
+        QVERIFY(cache.find(rig.key(4), large.cacheKey(), QRect(), &result)); // whole-picture opacity
+        QVERIFY(!result);
     }
 
     void heldBackNeedsAnOnChannel()

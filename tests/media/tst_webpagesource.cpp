@@ -2,6 +2,7 @@
 // the host, where the page's pictures and sound go, and how a YouTube input waits for the
 // user's consent and looks up titles (from an oEmbed server of the test on loopback).
 #include "audio/audioring.h"
+#include "common/scopedenv.h"
 #include "common/settingssandbox.h"
 #include "common/testmain.h"
 #include "core/inputitem.h"
@@ -304,10 +305,12 @@ private slots:
     }
 
     // A YouTube input made before the consent shows the consent text and starts its player by
-    // itself once the consent is given, on a page of the size its height asks for.
+    // itself once the consent is given, on a page of the size its height asks for (here served
+    // from memory under an https origin).
     void youTubeWaitsForConsent()
     {
         SettingsSandbox sandbox;
+        const testing::ScopedEnv origin("VASK_YOUTUBE_PAGE_ORIGIN", "https://player.example.test");
         youtubeconsent::withdraw();
         PageRig r;
         const QUuid key = r.addYouTube([](YouTubeInputSettings &y, InputItem &) { y.height = 1080; });

@@ -53,7 +53,7 @@ private Q_SLOTS:
         QTest::addRow("rectangle moved") << SceneChange([](Scene &s) { s.items[0].destination.setX(0.51); }) << false;
         QTest::addRow("NaN position")
             << SceneChange([](Scene &s) { s.position = std::numeric_limits<double>::quiet_NaN(); }) << false;
-        QTest::addRow("youtube cover list") << SceneChange([](Scene &s) { s.youTubeCoverOverlays << 2; }) << false;
+        QTest::addRow("youtube cover list") << SceneChange([](Scene &s) { s.overlaysHeldBack << 2; }) << false;
         QTest::addRow("hash in another insertion order") << SceneChange([](Scene &s) {
             const QHash<QUuid, SceneInput> old = s.inputs;
             QHash<QUuid, SceneInput> rebuilt;

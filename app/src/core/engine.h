@@ -214,6 +214,8 @@ public:
     void reportMediaPosition(const QUuid &key, qint64 positionMs, qint64 durationMs); // -1: unknown
     void onMediaCompleted(const QUuid &key);
     void setInputErrorText(const QUuid &key, const QString &text);
+    // What a YouTube input's player page last reported; a change is a state notice.
+    void updateYouTubeStatus(const QUuid &key, const media::YouTubePlayerStatus &status);
     void setRecordingActive(bool on, const QString &file);
     void setSecondRecordingFile(bool on, const QString &file);
     void setStreamState(int slot, int state, const QString &text); // slot 0-4, state 0-4

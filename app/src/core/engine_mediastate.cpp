@@ -157,6 +157,15 @@ void Engine::setInputErrorText(const QUuid &key, const QString &text)
     markChanged(true);
 }
 
+void Engine::updateYouTubeStatus(const QUuid &key, const media::YouTubePlayerStatus &status)
+{
+    InputItem *input = findInputForWrite(key);
+    if (!input || input->type != InputKind::YouTube || input->media.youTube.status == status)
+        return;
+    input->media.youTube.status = status;
+    markChanged(true);
+}
+
 void Engine::setRecordingActive(bool on, const QString &file)
 {
     if (on && !m_state.recording) {

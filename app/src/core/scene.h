@@ -52,8 +52,8 @@ struct Scene
     QHash<QUuid, SceneInput> inputs; // only inputs that are not drawn plainly
     QList<SceneSubMix> subMixes;
     QHash<QUuid, QList<SceneItem>> mixItems;
-    QList<int> youTubeCoverOverlays;     // overlays 1-8 over a YouTube picture, ascending
-    QList<QUuid> coveredYouTubeInputs;   // the YouTube inputs they cover, in the order found
+    QList<int> overlaysHeldBack;         // overlays 1-8 left out over a YouTube player, ascending
+    QList<QUuid> blockingPlayers;        // the YouTube inputs that held them back, in the order found
 
     // Stops at the first difference; shared containers compare equal without a look inside,
     // so the render engine's check of an unchanged scene is cheap.

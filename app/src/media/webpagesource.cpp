@@ -52,7 +52,7 @@ BrowserSource::BrowserSource(const InputItem &item, const MediaContext &context,
         if (ok)
             setStatusText(QString());
         else if (m_playerLink)
-            m_playerLink->reportError(QStringLiteral("the player page did not load"), -1);
+            m_playerLink->reportPageError(QStringLiteral("the player page did not load"), -1);
     });
     connect(m_host, &platform::WebHost::messageReceived, this, &BrowserSource::onMessage);
 
@@ -124,7 +124,7 @@ void BrowserSource::applyItem(const InputItem &item)
     if (!m_host)
         return;
     if (m_playerLink) {
-        m_playerLink->applyItem(item);
+        m_playerLink->update(item);
         queueEntryTitles(item);
         return;
     }
@@ -176,9 +176,9 @@ void BrowserSource::startYouTube(const InputItem &item)
     if (item.position > qint64(youTube.start) * 1000 + 1000 && (youTube.end <= 0 || item.position < qint64(youTube.end) * 1000))
         m_playerLink->seek(item.position);
 
-    const QString url = youtubePlayerUrl(item, QString());
+    const QString url = youTubePlayerPageUrl(item, QString());
     if (url.startsWith(QLatin1String("https://")) && url.contains(QLatin1String("/player/youtube/")))
-        m_host->setVirtualHost(youtubePageHostName(), &youtubePageResource);
+        m_host->setVirtualHost(youTubePageOriginHost(), &youTubePageResponse);
     qCInfo(lcMedia, "YouTube input %s: %s (page %s)", qUtf8Printable(key().toString(QUuid::WithoutBraces)),
            qUtf8Printable(youTube.videoId.isEmpty() ? youTube.list : youTube.videoId),
            qUtf8Printable(url.section(QLatin1Char('?'), 0, 0)));

@@ -1,10 +1,13 @@
 #include "youtube/youtubemodule.h"
 
 #include "api/statexml.h"
+#include "core/coverage/overlaycoveragemodule.h"
+#include "core/engine.h"
 #include "core/inputitem.h"
 #include "core/inputkinds.h"
 #include "youtube/youtubedescription.h"
 #include "youtube/youtubepreset.h"
+#include "youtube/youtubescenepolicy.h"
 
 namespace kelm::youtube {
 
@@ -35,6 +38,19 @@ void YouTubeModule::appendInputStateAttributes(const InputItem &input, QString &
 void YouTubeModule::appendInputStateXml(const InputItem &input, QString &out) const
 {
     appendYouTubeStateList(out, input);
+}
+
+void YouTubeModule::addSceneLayers(SceneStage stage, Scene &scene) const
+{
+    if (stage != SceneStage::VideoFinished)
+        return;
+    YouTubeCoverTest coverTest;
+    if (const OverlayCoverageModule *coverage = engine().module<OverlayCoverageModule>()) {
+        coverTest = [coverage, &scene](const QUuid &key, const QRectF &rect) {
+            return coverage->hasVisiblePixels(key, rect, scene);
+        };
+    }
+    applyYouTubeScenePolicy(scene, engine().state().inputs, engine().settings().displayOutputSize, coverTest);
 }
 
 } // namespace kelm::youtube

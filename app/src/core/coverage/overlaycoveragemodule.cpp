@@ -7,6 +7,8 @@
 
 #include <QImage>
 
+#include <cmath>
+
 namespace kelm {
 namespace {
 
@@ -32,12 +34,16 @@ bool sceneInputMayShowThrough(const Engine &engine, const SceneInput &v)
                        [](const VideoEffect &e) { return e.enabled && e.type == 2; });
 }
 
-bool everyPixelOpaque(const QImage &picture)
+// Scans read 32-bit ARGB words, alpha in the top byte.
+QImage argbPicture(const QImage &picture)
 {
-    const QImage argb = picture.format() == QImage::Format_ARGB32
-                                || picture.format() == QImage::Format_ARGB32_Premultiplied
-                            ? picture
-                            : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return picture.format() == QImage::Format_ARGB32 || picture.format() == QImage::Format_ARGB32_Premultiplied
+               ? picture
+               : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+bool everyPixelOpaque(const QImage &argb)
+{
     for (int y = 0; y < argb.height(); ++y) {
         const auto *row = reinterpret_cast<const quint32 *>(argb.constScanLine(y));
         quint32 all = 0xFFFFFFFFu;
@@ -47,6 +53,20 @@ bool everyPixelOpaque(const QImage &picture)
             return false;
     }
     return true;
+}
+
+bool someAlphaInside(const QImage &argb, const QRect &rect)
+{
+    const QRect r = rect.intersected(argb.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const auto *row = reinterpret_cast<const quint32 *>(argb.constScanLine(y)) + r.left();
+        quint32 any = 0;
+        for (int x = 0; x < r.width(); ++x)
+            any |= row[x];
+        if (any > 0x00FFFFFFu)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -79,11 +99,11 @@ ScreenCoverage OverlayCoverageModule::computeScreenCoverage(bool program) const
         return coverage; // nothing to build a scene for
 
     const Scene scene = program ? engine().programScene() : engine().previewScene();
-    for (int number : scene.youTubeCoverOverlays) {
+    for (int number : scene.overlaysHeldBack) {
         if (number >= 1 && number <= kCoverageChannels)
             coverage.overlaysHeldByYouTube << number;
     }
-    coverage.youTubeKeys = scene.coveredYouTubeInputs;
+    coverage.youTubeKeys = scene.blockingPlayers;
     for (auto it = scene.items.crbegin(); it != scene.items.crend(); ++it) {
         if (it->number < 1 || it->number > kCoverageChannels || it->level < 0.999)
             continue;
@@ -108,6 +128,80 @@ bool OverlayCoverageModule::overlayHeldBack(int channel) const
     return screenCoverage(ch.state == 1).overlaysHeldByYouTube.contains(channel);
 }
 
+bool OverlayCoverageModule::PixelCache::find(const QUuid &key, qint64 pictureKey, const QRect &rect, bool *result)
+{
+    const QMutexLocker lock(&mutex);
+    for (const Entry &entry : std::as_const(entries)) {
+        if (entry.key == key && entry.pictureKey == pictureKey && entry.rect == rect) {
+            *result = entry.result;
+            return true;
+        }
+    }
+    return false;
+}
+
+void OverlayCoverageModule::PixelCache::add(const QUuid &key, qint64 pictureKey, const QRect &rect, bool result)
+{
+    const QMutexLocker lock(&mutex);
+    entries.append({key, pictureKey, rect, result});
+    while (entries.size() > kOpacityCacheLimit)
+        entries.removeFirst();
+}
+
+qsizetype OverlayCoverageModule::PixelCache::size()
+{
+    const QMutexLocker lock(&mutex);
+    return entries.size();
+}
+
+OverlayCoverageModule::PixelCache &OverlayCoverageModule::pixelCache() const
+{
+    return *m_pixels;
+}
+
+QRect pictureRectInPixels(const QRectF &rect, QSize picture)
+{
+    const int w = picture.width(), h = picture.height();
+    int left = int(std::floor(rect.left() * w + 0.001));
+    int top = int(std::floor(rect.top() * h + 0.001));
+    const int right = std::min(int(std::ceil(rect.right() * w - 0.001)), w);
+    const int bottom = std::min(int(std::ceil(rect.bottom() * h - 0.001)), h);
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    if (left >= right || top >= bottom)
+        return QRect();
+    return QRect(left, top, right - left, bottom - top);
+}
+
+bool OverlayCoverageModule::hasVisiblePixels(const QUuid &key, const QRectF &rect, const Scene &scene) const
+{
+    if (key.isNull() || !(rect.width() > 0) || !(rect.height() > 0))
+        return false;
+    if (const auto v = scene.inputs.constFind(key); v != scene.inputs.cend()) {
+        // Placed elsewhere or bringing in other pictures: this picture's pixels do not decide.
+        if (v->needsGeometry() || v->hasAssignedLayer() || !v->background.isNull() || !v->source.isNull())
+            return true;
+    }
+    const InputItem *input = engine().findInput(key);
+    if (input && input->type == InputKind::Blank)
+        return false;
+    if (input && input->type == InputKind::Colour)
+        return input->colour.isValid() && input->colour.alpha() > 0;
+    const QImage picture = InputPictures::of(engine().services(), key);
+    if (picture.isNull() || !picture.hasAlphaChannel())
+        return true;
+    const QRect pixels = pictureRectInPixels(rect, picture.size());
+    if (pixels.isEmpty())
+        return false;
+    PixelCache &cache = pixelCache();
+    bool visible = false;
+    if (cache.find(key, picture.cacheKey(), pixels, &visible))
+        return visible;
+    visible = someAlphaInside(argbPicture(picture), pixels);
+    cache.add(key, picture.cacheKey(), pixels, visible);
+    return visible;
+}
+
 bool OverlayCoverageModule::isFullyOpaque(const QUuid &key, const Scene &scene) const
 {
     if (key.isNull())
@@ -124,15 +218,12 @@ bool OverlayCoverageModule::isFullyOpaque(const QUuid &key, const Scene &scene) 
         return false;
     if (!picture.hasAlphaChannel())
         return true;
-    const qint64 pictureKey = picture.cacheKey();
-    for (const OpacityEntry &entry : std::as_const(m_opacityCache)) {
-        if (entry.key == key && entry.pictureKey == pictureKey)
-            return entry.opaque;
-    }
-    const bool opaque = everyPixelOpaque(picture);
-    m_opacityCache.append({key, pictureKey, opaque});
-    while (m_opacityCache.size() > kOpacityCacheLimit)
-        m_opacityCache.removeFirst();
+    PixelCache &cache = pixelCache();
+    bool opaque = false;
+    if (cache.find(key, picture.cacheKey(), QRect(), &opaque))
+        return opaque;
+    opaque = everyPixelOpaque(argbPicture(picture));
+    cache.add(key, picture.cacheKey(), QRect(), opaque);
     return opaque;
 }
 
