@@ -15,20 +15,22 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QThread>
+#include <algorithm>
+#include <cmath>
 
 using namespace kelm;
 using namespace kelm::vision;
 
 namespace {
 
-// A person with a face a little off centre, moving with every analysis.
+// A person with a face a little off centre, swaying slowly across the picture.
 class SwayingAnalyzer : public Analyzer
 {
 public:
     bool analyse(const QImage &, Detections *out, QString *) override
     {
         QThread::msleep(2);
-        const double x = 0.3 + 0.2 * std::sin(++m_n * 0.1);
+        const double x = 0.3 + 0.2 * std::sin(double(monotonicMs()) / 2000.0);
         Face face;
         face.box = QRectF(x, 0.25, 0.08, 0.12);
         face.landmarks = {QPointF(x + 0.02, 0.29), QPointF(x + 0.06, 0.29), QPointF(x + 0.04, 0.32),
@@ -40,9 +42,6 @@ public:
     }
     QString backend() const override { return QStringLiteral("sway"); }
     QString description() const override { return {}; }
-
-private:
-    int m_n = 0;
 };
 
 struct CountingDriver final : PtzDriver
@@ -99,13 +98,18 @@ int main(int argc, char **argv)
         }
         QThread::usleep(16000);
     }
-    int tracking = 0;
+    int states[7] = {};
     for (const InputItem &input : engine.state().inputs)
-        tracking += manager.statusFor(input.key).state == AiCameraState::Tracking ? 1 : 0;
+        ++states[int(manager.statusFor(input.key).state)];
     std::printf("AI camera pass, 16 watched inputs (8 digital, 8 PTZ), 1080 frames at 60 a second:\n");
-    benchstats::print("  GUI-thread time per pass", passMs, 0.2);
-    benchstats::print("  thread CPU time per pass", cpuMs, 0.2);
-    std::printf("  inputs tracking at the end %d of 16; PTZ commands %d; analyses %lld\n", tracking, driver.moves,
+    benchstats::print("  GUI-thread time per pass", passMs, 0);
+    benchstats::print("  thread CPU time per pass", cpuMs, 0);
+    std::sort(passMs.begin(), passMs.end());
+    const double p95 = passMs.at(qsizetype(0.95 * passMs.size()));
+    std::printf("  p95 %.1f us (goal < 200 us: %s)\n", p95 * 1000, p95 < 0.2 ? "met" : "missed");
+    std::printf("  at the end: %d tracking, %d searching, %d starting; PTZ commands %d; analyses of input 1 %lld\n",
+                states[int(AiCameraState::Tracking)], states[int(AiCameraState::Searching)],
+                states[int(AiCameraState::Starting)], driver.moves,
                 static_cast<long long>(service.status().rows.isEmpty() ? 0 : service.status().rows.first().analyses));
     const benchload::CpuTimes after = benchload::cpuTimes();
     std::printf("load average %s, CPU steal during the run %.1f %%\n", benchload::loadAverage().constData(),

@@ -5,6 +5,7 @@
 // the program, and PTZ following closing the loop through the PTZ simulator.
 #include "common/enginerig.h"
 #include "common/testmain.h"
+#include "faces.h"
 #include "core/clock.h"
 #include "core/engine.h"
 #include "vision/aicameramanager.h"
@@ -86,14 +87,7 @@ struct ManagerRig : testing::EngineRig
     // A face of head height `head` at (x, eye), analysed `ageMs` before now.
     void see(double x, double head = 0.15, qint64 ageMs = 50)
     {
-        Subject s;
-        s.id = 1;
-        s.hasFace = true;
-        s.headHeight = head;
-        s.face = QRectF(x - head / 2.8, eye - 0.4 * head / 1.4, head / 1.4, head / 1.4);
-        s.person = QRectF(x - 0.1, eye - 0.05, 0.2, 0.6);
-        s.eyeLine = eye;
-        s.centreX = x;
+        const Subject s = testing::faceSubject(1, x, eye, head);
         result.ok = true;
         result.sequence += 1;
         result.frameMs = nowMs - ageMs;

@@ -2,6 +2,7 @@
 // the zoom limit and the view conversions), the digital camera's motion, the PTZ speed law and the
 // PTZ simulator.
 #include "common/testmain.h"
+#include "faces.h"
 #include "vision/framing.h"
 #include "vision/ptzfollow.h"
 #include "vision/ptzsimulator.h"
@@ -13,24 +14,11 @@
 
 using namespace kelm;
 using namespace kelm::vision;
+using kelm::testing::faceSubject;
 
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-Subject faceSubject(int id, double centreX, double eyeLine, double headHeight, int missed = 0)
-{
-    Subject s;
-    s.id = id;
-    s.hasFace = true;
-    s.headHeight = headHeight;
-    s.face = QRectF(centreX - headHeight / 2.8, eyeLine - 0.4 * headHeight / 1.4, headHeight / 1.4, headHeight / 1.4);
-    s.person = QRectF(centreX - 0.1, eyeLine - 0.05, 0.2, 0.6);
-    s.eyeLine = eyeLine;
-    s.centreX = centreX;
-    s.missed = missed;
-    return s;
-}
 
 AiCameraSettings shot(int value, double headroom = -1.0)
 {
