@@ -12,6 +12,7 @@
 #include "vision/visionservice.h"
 
 #include <QProcess>
+#include <QUdpSocket>
 #include <QTimer>
 #include <QtTest>
 
@@ -19,7 +20,8 @@ using namespace kelm;
 
 namespace {
 
-// Prints "ready" once bound (or "busy"), then every datagram as hex on a line of its own.
+// Prints "ready" once bound (or "busy"), then every datagram on a line of its own: the sender's
+// port and the bytes in hex (other programs may send to the camera's well-known port too).
 const char *const kPeer = R"(
 import socket, sys
 s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
@@ -30,8 +32,8 @@ except OSError as e:
     sys.exit(0)
 print("ready", flush=True)
 while True:
-    data, _ = s.recvfrom(2048)
-    print(data.hex(" "), flush=True)
+    data, sender = s.recvfrom(2048)
+    print(sender[1], data.hex(" "), flush=True)
 )";
 
 class RightOfCentre final : public vision::Analyzer
@@ -95,10 +97,18 @@ private Q_SLOTS:
         QObject::connect(&frames, &QTimer::timeout, &manager, &vision::AiCameraManager::onFrame);
         frames.start(20);
 
-        QList<QByteArray> received;
+        QList<QByteArray> received; // from the PTZ manager's socket
         const auto read = [&] {
-            while (peer.canReadLine())
-                received << peer.readLine().trimmed();
+            QString error;
+            const control::PtzConnection *connection = ptz.connectionFor(key, &error);
+            const QByteArray ours = connection && connection->socket
+                                        ? QByteArray::number(connection->socket->localPort()) + ' '
+                                        : QByteArray("-");
+            while (peer.canReadLine()) {
+                const QByteArray line = peer.readLine().trimmed();
+                if (line.startsWith(ours))
+                    received << line.mid(ours.size());
+            }
         };
         // Pan right (02), tilt held (03), and the same with both stopped (03 03).
         const auto panRight = [&received] {
@@ -120,11 +130,13 @@ private Q_SLOTS:
         const int moves = panRight();
         QTest::qWait(700);
         read();
-        QCOMPARE(stops(), 2);
+        QVERIFY2(stops() == 2, received.join('\n').constData());
         QCOMPARE(panRight(), moves);
-        // Every message after the connection's sequence reset is a numbered VISCA command.
-        for (const QByteArray &line : std::as_const(received).mid(1))
-            QVERIFY2(line.startsWith("01 00 00"), line.constData());
+        // Numbered VISCA commands, besides the resets of the sequence number.
+        QVERIFY(std::any_of(received.cbegin(), received.cend(),
+                            [](const QByteArray &line) { return line.startsWith("02 00 00 01"); }));
+        for (const QByteArray &line : std::as_const(received))
+            QVERIFY2(line.startsWith("01 00 00") || line.startsWith("02 00 00 01"), line.constData());
         peer.kill();
         peer.waitForFinished();
     }

@@ -335,6 +335,7 @@ private Q_SLOTS:
         QTest::addRow("nobody is seen") << "nobody" << int(AiCameraState::Searching);
         QTest::addRow("the analysis fails") << "failed" << int(AiCameraState::Starting);
         QTest::addRow("a pause") << "pause" << int(AiCameraState::Paused);
+        QTest::addRow("a pause written without notice") << "quiet pause" << int(AiCameraState::Paused);
         QTest::addRow("the runtime is gone") << "runtime" << int(AiCameraState::NoRuntime);
         QTest::addRow("digital mode") << "digital" << int(AiCameraState::Tracking);
         QTest::addRow("switched off") << "off" << int(AiCameraState::Off);
@@ -355,6 +356,8 @@ private Q_SLOTS:
             rig.result.ok = false;
         else if (what == QLatin1String("pause"))
             rig.ai().pauseAiCamera(rig.key(1), QStringLiteral("SetZoom"), false);
+        else if (what == QLatin1String("quiet pause"))
+            rig.input(1).aiPaused = true;
         else if (what == QLatin1String("runtime"))
             rig.manager->setResultSource({});
         else if (what == QLatin1String("digital"))

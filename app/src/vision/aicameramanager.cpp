@@ -254,6 +254,13 @@ void AiCameraManager::tick(double dt)
             entry.motion = ViewMotion();
             entry.hasTarget = false;
         }
+        // A pause or resume written without the engine's notice is taken up here.
+        if (input->aiPaused != entry.paused) {
+            onAiCameraChanged(key);
+            input = m_engine.findInput(key);
+            if (!input)
+                continue;
+        }
         AiCameraStatus status = entry.status;
         status.ptz = ptz;
         status.onAir = visibleOnProgram(m_engine.state(), key);
