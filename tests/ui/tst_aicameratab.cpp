@@ -244,7 +244,7 @@ private Q_SLOTS:
     void rateReachesTheSettingsAndTheManager()
     {
         AiRig rig;
-        vision::AiCameraManager manager(rig.engine());
+        vision::AiCameraManager manager(rig.engine(), nullptr);
         ui::AiCameraTab tab(&rig.engine(), rig.rig.key(1));
         auto *rate = child<QComboBox>(tab, QStringLiteral("aiCameraVisionFps"));
         QCOMPARE(rate->currentText(), QStringLiteral("10 fps"));
@@ -310,8 +310,10 @@ private Q_SLOTS:
                 makeUnavailable(*service, QStringLiteral("분석기 없음"));
         }
         std::unique_ptr<vision::AiCameraManager> manager;
-        if (vision != 0)
-            manager = std::make_unique<vision::AiCameraManager>(rig.engine());
+        if (vision != 0) {
+            manager = std::make_unique<vision::AiCameraManager>(rig.engine(), service.get());
+            manager->tick(0.0); // the status comes from the manager's frame pass
+        }
         ui::AiCameraTab tab(&rig.engine(), rig.rig.key(1));
         QCOMPARE(statusText(tab), status);
         QCOMPARE(child<QLabel>(tab, QStringLiteral("aiCameraStatus"))->styleSheet(), QStringLiteral("color: %1;").arg(colour));

@@ -18055,6 +18055,17 @@ Beenden Sie die Aufnahme und öffnen Sie die Datei dann erneut.</translation>
     </message>
 </context>
 <context>
+    <name>kelm::vision::AiCameraManager</name>
+    <message>
+        <source>입력 %1: AI 일시정지 (%2)</source>
+        <translation>Eingang %1: KI pausiert (%2)</translation>
+    </message>
+    <message>
+        <source>입력 %1: AI 카메라 다시 시작</source>
+        <translation>Eingang %1: KI-Kamera neu gestartet</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>업데이트 확인 중…</source>

@@ -18055,6 +18055,17 @@ Stop the recording, then open the file again.</translation>
     </message>
 </context>
 <context>
+    <name>kelm::vision::AiCameraManager</name>
+    <message>
+        <source>입력 %1: AI 일시정지 (%2)</source>
+        <translation>Input %1: AI paused (%2)</translation>
+    </message>
+    <message>
+        <source>입력 %1: AI 카메라 다시 시작</source>
+        <translation>Input %1: AI camera restarted</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>업데이트 확인 중…</source>

@@ -18055,6 +18055,17 @@ Detenga la grabación y vuelva a abrir el archivo.</translation>
     </message>
 </context>
 <context>
+    <name>kelm::vision::AiCameraManager</name>
+    <message>
+        <source>입력 %1: AI 일시정지 (%2)</source>
+        <translation>Entrada %1: IA en pausa (%2)</translation>
+    </message>
+    <message>
+        <source>입력 %1: AI 카메라 다시 시작</source>
+        <translation>Entrada %1: cámara IA reiniciada</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>업데이트 확인 중…</source>

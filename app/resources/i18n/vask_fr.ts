@@ -18055,6 +18055,17 @@ Arrêtez l&apos;enregistrement, puis rouvrez le fichier.</translation>
     </message>
 </context>
 <context>
+    <name>kelm::vision::AiCameraManager</name>
+    <message>
+        <source>입력 %1: AI 일시정지 (%2)</source>
+        <translation>Entrée %1 : IA en pause (%2)</translation>
+    </message>
+    <message>
+        <source>입력 %1: AI 카메라 다시 시작</source>
+        <translation>Entrée %1 : caméra IA redémarrée</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>업데이트 확인 중…</source>

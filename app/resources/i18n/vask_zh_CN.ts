@@ -18055,6 +18055,17 @@ VASK를 최신 버전으로 업데이트한 뒤 여세요. 지금 프로덕션�
     </message>
 </context>
 <context>
+    <name>kelm::vision::AiCameraManager</name>
+    <message>
+        <source>입력 %1: AI 일시정지 (%2)</source>
+        <translation>输入 %1：AI 已暂停 (%2)</translation>
+    </message>
+    <message>
+        <source>입력 %1: AI 카메라 다시 시작</source>
+        <translation>输入 %1：AI 摄像机已重新启动</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>업데이트 확인 중…</source>

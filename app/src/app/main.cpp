@@ -1,6 +1,7 @@
 // The program entry: the composition root that owns every central object for the run.
 #include "api/apiserver.h"
 #include "api/tcpapiserver.h"
+#include "app/aicamerawiring.h"
 #include "app/commandline.h"
 #include "app/composition.h"
 #include "app/crashreport.h"
@@ -228,6 +229,7 @@ int main(int argc, char **argv)
         preset::newBlankProduction(*engine);
     engine->startModules();
     mainWindow->setReplayManager(engine->services().find<replay::ReplayManager>());
+    auto aiCamera = startup::connectAiCamera(*engine, *renderEngine, *mainWindow, *apiServer);
     if (!bench)
         mainWindow->startConfiguredOutputs();
     // 12. API listening (not for --no-api) after the blank production, which an early call would lose
@@ -263,6 +265,8 @@ int main(int argc, char **argv)
     engine->services().withdraw<OutputControl>();
     update::installPrepared();
     media::ffmpegExitGuard(exitCode);
+    // The AI camera's PTZ cameras stopped while the PTZ manager still runs.
+    aiCamera.reset();
     // The modules' objects in reverse list order (scripts stopped, control hub, live-pen pages before
     // the API server, title pictures, replay manager before the output frames, AI camera).
     engine->stopModules();

@@ -5,11 +5,9 @@
 #include "core/presetvalues.h"
 #include "core/valueparsing.h"
 #include "render/mediacache.h"
-#include "render/renderengine.h"
 #include "vision/aicamerainputs.h"
 #include "vision/aicameramanager.h"
 #include "vision/aicameravalues.h"
-#include "vision/visionfeed.h"
 #include "vision/visionservice.h"
 
 #include <QSettings>
@@ -261,21 +259,17 @@ AiCameraModule::~AiCameraModule() = default;
 void AiCameraModule::start()
 {
     // The vision service, before the manager that follows it: its GPU preference from
-    // "ai/preferGpu", its pictures and their serials from the media cache, the AI camera's inputs
-    // registered with it and their pictures offered on every frame of the render engine.
+    // "ai/preferGpu", its pictures and their serials from the media cache. The program connects
+    // the manager to the frames, the status bar, the PTZ cameras and the HTTP API.
     auto *cache = engine().services().find<MediaCache>();
-    auto *render = engine().services().find<RenderEngine>();
-    if (cache && render) {
+    if (cache) {
         m_vision = std::make_unique<VisionService>();
         m_vision->setPreferGpu(QSettings().value(QStringLiteral("ai/preferGpu"), true).toBool());
         // A shared copy of the cache's picture: the worker reduces and converts it, never this thread.
         m_vision->setFrameSource([cache](const QUuid &key) { return QImage(cache->image(key)); },
                                  [cache](const QUuid &key) { return qint64(cache->serial(key)); });
-        auto *feed = new VisionFeed(engine(), *m_vision, m_vision.get());
-        QObject::connect(render, &RenderEngine::frameTick, feed, &VisionFeed::onFrame);
     }
-    m_manager = std::make_unique<AiCameraManager>(engine());
-    m_manager->setVisionFps(QSettings().value(QStringLiteral("ai/visionFps"), 10.0).toDouble());
+    m_manager = std::make_unique<AiCameraManager>(engine(), m_vision.get());
 }
 
 void AiCameraModule::stop()

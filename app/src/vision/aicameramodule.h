@@ -3,7 +3,7 @@
 // operator's call takes manual control of a framed picture or a steered PTZ camera, the resume
 // after the input's auto-resume time, the digital view written into an input's position, and the
 // input's AI camera settings in the state document; from the start, the vision service (with the
-// media cache and render engine among the services) and the AI camera manager. GUI thread.
+// media cache among the services) and the AI camera manager. GUI thread.
 #pragma once
 
 #include "core/enginemodule.h"
@@ -56,6 +56,10 @@ public:
     // call for PTZ moves, after it (only when it succeeded) for the rest.
     void aiCameraCallHook(const FunctionCall &call, const QUuid &previewBefore, const QUuid &programBefore,
                           bool before);
+
+    // Between start and stop; the service only when the media cache was among the services.
+    AiCameraManager *manager() const { return m_manager.get(); }
+    VisionService *vision() const { return m_vision.get(); }
 
 private:
     std::unique_ptr<VisionService> m_vision;

@@ -498,38 +498,38 @@ void AiCameraTab::updateStatus()
         colour = QStringLiteral("#c25e00");
     } else {
         switch (status.state) {
-        case vision::AiCameraStatus::VisionUnavailable: {
+        case vision::AiCameraState::NoRuntime: {
             const QString error = service ? service->errorText() : QString();
             text = error.isEmpty() ? tr("상태: AI 비전을 쓸 수 없습니다") : tr("상태: AI 비전을 쓸 수 없습니다 (%1)").arg(error);
             colour = QStringLiteral("#b00020");
             break;
         }
-        case vision::AiCameraStatus::Searching:
+        case vision::AiCameraState::Searching:
             text = tr("상태: 사람을 찾는 중");
             break;
-        case vision::AiCameraStatus::Tracking:
+        case vision::AiCameraState::Tracking:
             text = status.ptz ? tr("상태: 따라가는 중 (PTZ)")
-                              : tr("상태: 구도 맞추는 중 (디지털, %1배)").arg(QString::number(status.digitalZoom, 'f', 2));
+                              : tr("상태: 구도 맞추는 중 (디지털, %1배)").arg(QString::number(status.zoom, 'f', 2));
             colour = QStringLiteral("#1e7d32");
             break;
-        case vision::AiCameraStatus::HoldingOnAir:
+        case vision::AiCameraState::Holding:
             text = tr("상태: 방송 중이라 움직이지 않음");
             break;
-        case vision::AiCameraStatus::Paused:
-            text = tr("AI 일시정지 (수동 조작: %1)").arg(status.reason);
+        case vision::AiCameraState::Paused:
+            text = tr("AI 일시정지 (수동 조작: %1)").arg(status.text);
             break;
-        case vision::AiCameraStatus::Off:
-        case vision::AiCameraStatus::Starting:
+        case vision::AiCameraState::Off:
+        case vision::AiCameraState::Starting:
             text = tr("상태: AI 비전을 준비하는 중…");
             break;
         default:
             break;
         }
-        if (status.state >= vision::AiCameraStatus::Searching && status.state <= vision::AiCameraStatus::HoldingOnAir) {
-            text += tr(" · 사람 %1명").arg(status.persons);
+        if (status.state >= vision::AiCameraState::Searching && status.state <= vision::AiCameraState::Holding) {
+            text += tr(" · 사람 %1명").arg(status.people);
             if (status.onAir)
                 text += tr(" · 방송 중");
-            if (status.zoomLimit)
+            if (status.limited)
                 text += tr(" · 확대 한계");
         }
     }

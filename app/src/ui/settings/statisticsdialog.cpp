@@ -247,9 +247,10 @@ void StatisticsDialog::refreshVision()
         if (!input)
             continue;
         const vision::AiCameraStatus camera = manager ? manager->statusFor(entry.key) : vision::AiCameraStatus();
-        const bool named = camera.state >= 0 && camera.state < int(std::size(stateNames));
+        const int state = int(camera.state);
+        const bool named = state >= 0 && state < int(std::size(stateNames));
         rows << QStringList{QStringLiteral("%1 %2").arg(engine->inputNumber(entry.key)).arg(input->title),
-                            named ? tr(stateNames[camera.state]) : QString(),
+                            named ? tr(stateNames[state]) : QString(),
                             camera.ptz ? QStringLiteral("PTZ") : tr("디지털"),
                             QStringLiteral("%1 / %2").arg(decimal(entry.resultsPerSecond, 0), decimal(entry.rate, 0)),
                             decimal(entry.avgInferenceMs, 1), QString::number(entry.dropped),
