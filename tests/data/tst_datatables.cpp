@@ -1,6 +1,7 @@
 #include "common/testmain.h"
 #include "data/datatables.h"
 
+#include <QLocale>
 #include <QTest>
 
 Q_DECLARE_METATYPE(kelm::DataSource)
@@ -61,6 +62,24 @@ private Q_SLOTS:
         QCOMPARE(tables[0].name, QStringLiteral("Sheet1"));
         QVERIFY(tables[0].header.isEmpty());
         QCOMPARE(tables[0].rows, rows);
+    }
+
+    // Every plain decimal prints as the number conversion prints it with 15 significant digits,
+    // however the digits fall: zeros on either side, many digits, tiny and large values.
+    void decimalsPrintAsTheConversion_data()
+    {
+        QTest::addColumn<QString>("cell");
+        for (const char *cell : {"0.50", "-12.0", "007.250", "-0.5", "0.0001", "0.00001", "-0.0", "0.0",
+                                 "123456789012345.6", "12345678901234.5", "999999999999999.9", "1000000000000000.0",
+                                 "0.1234567890123456", "3.14159265358979", "-000.000100", "1.000000000000001",
+                                 "42.00000000000000000000001"})
+            QTest::addRow("%s", cell) << QString::fromLatin1(cell);
+    }
+    void decimalsPrintAsTheConversion()
+    {
+        QFETCH(QString, cell);
+        const QList<DataTable> tables = readCsvTable(cell.toUtf8(), QChar(u','));
+        QCOMPARE(tables[0].rows.value(0).value(0), QString::number(QLocale::c().toDouble(cell), 'g', 15));
     }
 
     // Bytes that are not UTF-8 are read in the code page of the UI language, not as replacement characters.

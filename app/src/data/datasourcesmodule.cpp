@@ -9,9 +9,11 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace kelm::data {
 namespace {
@@ -20,6 +22,27 @@ QByteArray legacyCodecOf(const Settings &settings)
 {
     const QString language = settings.uiLanguage.trimmed();
     return legacyCodecForLanguage(language.isEmpty() ? QLocale().name() : language);
+}
+
+struct FileStamp
+{
+    bool regular = false;
+    QDateTime modified;
+    qint64 size = -1;
+};
+
+// One stat() of the file, links followed: the check every due source makes each period, kept
+// to the system call (no local-time conversion of the modification time).
+bool statFile(const QString &path, FileStamp *stamp)
+{
+    struct stat info{};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    stamp->regular = S_ISREG(info.st_mode);
+    stamp->size = qint64(info.st_size);
+    stamp->modified = QDateTime::fromMSecsSinceEpoch(qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1'000'000,
+                                                     Qt::UTC);
+    return true;
 }
 
 // What a read needs of a source: its type, address and table options, never its tables.
@@ -101,20 +124,20 @@ bool DataSourcesModule::tickSources(qint64 nowMs)
                 const QString path = dataSourceLocalPath(source.url);
                 if (source.urlFromApi && folder.isEmpty())
                     folder = resolvedPathWithMissingTail(engine().settings().effectiveDataSourcesFolder());
-                const QFileInfo info(path);
+                FileStamp stamp;
                 if (source.urlFromApi && !resolvedPathIsInside(resolvedPathWithMissingTail(path), folder)) {
                     error = outsideFolderError();
-                } else if (!info.exists()) {
+                } else if (!statFile(path, &stamp)) {
                     error = QStringLiteral("File not found: %1").arg(source.url);
-                } else if (!info.isFile()) {
+                } else if (!stamp.regular) {
                     error = QStringLiteral("Not a regular file: %1").arg(source.url);
-                } else if (info.lastModified() != source.fileModified || info.size() != source.fileSize) {
-                    source.fileModified = info.lastModified();
-                    source.fileSize = info.size();
+                } else if (stamp.modified != source.fileModified || stamp.size != source.fileSize) {
+                    source.fileModified = stamp.modified;
+                    source.fileSize = stamp.size;
                     ReadRequest request;
                     request.stamp = ++m_lastStamp;
                     request.settings = readSettingsOf(source);
-                    request.path = info.absoluteFilePath();
+                    request.path = QFileInfo(path).absoluteFilePath();
                     request.confineTo = source.urlFromApi ? folder : QString();
                     request.previousHash = source.contentHash;
                     request.hadError = !source.lastError.isEmpty();

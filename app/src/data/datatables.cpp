@@ -27,11 +27,60 @@ bool isPlainDecimal(QStringView text)
     return i > fracStart && i == n;
 }
 
+// The shortest form of a plain decimal as QString::number(value, 'g', 15) prints it, worked out on
+// the digits when they are few enough to print exactly (most cells of a large table); the rest
+// go through the conversion.
+bool shortDecimalForm(QStringView trimmed, QString *out)
+{
+    const bool negative = trimmed.startsWith(u'-');
+    QStringView digits = negative ? trimmed.sliced(1) : trimmed;
+    const qsizetype point = digits.indexOf(u'.');
+    QStringView whole = digits.first(point);
+    QStringView fraction = digits.sliced(point + 1);
+    while (!whole.isEmpty() && whole.front() == u'0')
+        whole = whole.sliced(1);
+    while (!fraction.isEmpty() && fraction.back() == u'0')
+        fraction.chop(1);
+    qsizetype significant = whole.size() + fraction.size();
+    if (whole.isEmpty()) {
+        qsizetype zeros = 0;
+        while (zeros < fraction.size() && fraction[zeros] == u'0')
+            ++zeros;
+        // Zero itself keeps its sign in the conversion, and below 1e-4 it writes an exponent.
+        if (zeros == fraction.size() || zeros > 3)
+            return false;
+        significant = fraction.size() - zeros;
+    } else if (whole.size() > 15) {
+        return false;
+    }
+    if (significant > 15)
+        return false;
+    QString text;
+    text.reserve(trimmed.size() + 1);
+    if (negative)
+        text += u'-';
+    if (whole.isEmpty())
+        text += u'0';
+    else
+        text += whole;
+    if (!fraction.isEmpty()) {
+        text += u'.';
+        text += fraction;
+    }
+    *out = std::move(text);
+    return true;
+}
+
 void normaliseDecimal(QString &cell)
 {
     const QStringView trimmed = QStringView(cell).trimmed();
     if (trimmed.isEmpty() || !isPlainDecimal(trimmed))
         return;
+    QString shortForm;
+    if (shortDecimalForm(trimmed, &shortForm)) {
+        cell = std::move(shortForm);
+        return;
+    }
     bool ok = false;
     const double value = QLocale::c().toDouble(trimmed, &ok);
     if (ok)
@@ -148,12 +197,16 @@ QList<DataTable> readCsvTable(const QByteArray &bytes, QChar separator, const Da
     QStringList row;
     bool inQuotes = false;
     bool rowStarted = false;
+    qsizetype width = 0;
     auto endRow = [&] {
         if (rowStarted || !cell.isEmpty()) {
             row.append(std::exchange(cell, QString()));
+            width = row.size();
             collector.add(std::exchange(row, QStringList()));
         }
         row.clear();
+        // Rows are mostly as wide as the one before.
+        row.reserve(width);
         cell.clear();
         rowStarted = false;
     };
