@@ -73,6 +73,29 @@ private Q_SLOTS:
         QCOMPARE(d.field(opened, 1).text, QStringLiteral("80 pts"));
     }
 
+    // A file with more sources than a production keeps is read up to the bound, tables and all.
+    void openingKeepsAtMostTheBound()
+    {
+        DataRig d;
+        MemorySecretStore secrets;
+        auto &presets = d.rig.addModule<preset::PresetModule>();
+        presets.secretStore = &secrets;
+        preset::newBlankProduction(d.engine());
+        for (int i = 0; i < kMaxDataSources + 5; ++i) {
+            DataSource source;
+            source.name = QStringLiteral("S%1").arg(i);
+            source.type = QStringLiteral("Text");
+            source.tables = {DataTable{QStringLiteral("Text"), {}, {}, i}};
+            d.rig.engine->mutableState().dataSources << source;
+        }
+        const QString file = d.dir.path() + "/many.vask";
+        QVERIFY(d.call("SavePreset", file).ok);
+        QVERIFY(d.call("OpenPreset", file).ok);
+        QCOMPARE(d.sources().size(), kMaxDataSources);
+        QCOMPARE(d.sources().last().name, QStringLiteral("S99"));
+        QCOMPARE(d.sources().last().tables.value(0).selectedRow, 99);
+    }
+
     // A production opened for the API counts its data-source addresses as the API's: a file
     // outside the data-source folder is not read.
     void productionOpenedForTheApiReadsOnlyTheFolder()

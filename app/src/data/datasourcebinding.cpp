@@ -14,13 +14,6 @@ bool isAutoColumn(const QString &column)
     return column.isEmpty() || column.compare(QLatin1String("Auto"), Qt::CaseInsensitive) == 0;
 }
 
-// The table a binding names: an empty name or "Default" is the first table, else the first of
-// that name ignoring case; -1 when there is none.
-int boundTableIndex(const DataSource &source, const QString &table)
-{
-    return source.indexOfTable(table);
-}
-
 // The text a field would show for its binding, or false when the binding finds no cell.
 bool boundText(const QList<DataSource> &sources, const TitleField &field, int fieldIndex, int *sourceCache,
                const QString **sourceNameCache, QString *text)
@@ -38,7 +31,8 @@ bool boundText(const QList<DataSource> &sources, const TitleField &field, int fi
     if (sourceIndex < 0)
         return false;
     const DataSource &source = sources[sourceIndex];
-    const int tableIndex = boundTableIndex(source, binding.table);
+    // An empty name or "Default" is the first table, else the first of that name ignoring case.
+    const int tableIndex = source.indexOfTable(binding.table);
     if (tableIndex < 0)
         return false;
     bool found = false;
@@ -53,7 +47,7 @@ bool boundText(const QList<DataSource> &sources, const TitleField &field, int fi
 bool fieldWouldChange(const TitleField &field, const QString &text)
 {
     if (field.kind == TitleFieldColour) {
-        const QColor colour = parseColourText(text.trimmed());
+        const QColor colour = parseColourText(text);
         return colour.isValid() && colour != field.colour;
     }
     return cappedTitleText(text) != field.text;

@@ -26,6 +26,23 @@ void resetSource(DataSource &source)
     source.pendingRead = 0;
 }
 
+// The source named by `text`, trimmed; -1 with *failure when there is none.
+int findSource(const QList<DataSource> &sources, const QString &text, FunctionResult *failure)
+{
+    const QString name = text.trimmed();
+    const int index = indexOfDataSource(sources, name);
+    if (index < 0)
+        *failure = functionFailed(QStringLiteral("Data source not found: %1").arg(name));
+    return index;
+}
+
+// The list or a source's settings changed: the windows and the state document follow.
+void announceChange(Engine &engine)
+{
+    Q_EMIT engine.dataSourcesChanged();
+    engine.markChanged(true);
+}
+
 QString joinedFrom(const QStringList &parts, qsizetype first)
 {
     return parts.mid(first).join(QLatin1Char('|'));
@@ -110,8 +127,7 @@ FunctionResult DataSourcesModule::addDataSource(const FunctionCall &call)
     source.url = address;
     source.urlFromApi = engine().callChainFromApi(call);
     engine().mutableState().dataSources.append(source);
-    Q_EMIT engine().dataSourcesChanged();
-    engine().markChanged(true);
+    announceChange(engine());
     return functionSucceeded(QStringLiteral("Data source added: %1").arg(name));
 }
 
@@ -120,11 +136,11 @@ FunctionResult DataSourcesModule::setDataSourceProperty(const FunctionCall &call
     const QStringList parts = call.value.split(QLatin1Char('|'));
     if (parts.size() < 3)
         return functionFailed(QStringLiteral("Value must be \"<data source>|<property>|<value>\"."));
-    const QString sourceName = parts[0].trimmed();
     QList<DataSource> &sources = engine().mutableState().dataSources;
-    const int index = indexOfDataSource(sources, sourceName);
+    FunctionResult failure;
+    const int index = findSource(sources, parts[0], &failure);
     if (index < 0)
-        return functionFailed(QStringLiteral("Data source not found: %1").arg(sourceName));
+        return failure;
     const QString property = parts[1].trimmed();
     const QString value = joinedFrom(parts, 2).trimmed();
     auto is = [&](const char *name) { return property.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
@@ -191,39 +207,36 @@ FunctionResult DataSourcesModule::setDataSourceProperty(const FunctionCall &call
     }
     if (reset)
         tickDataSources(engine().nowMs());
-    Q_EMIT engine().dataSourcesChanged();
-    engine().markChanged(true);
+    announceChange(engine());
     return functionSucceeded();
 }
 
 FunctionResult DataSourcesModule::removeDataSource(const FunctionCall &call)
 {
-    const QString name = call.value.trimmed();
     QList<DataSource> &sources = engine().mutableState().dataSources;
-    const int index = indexOfDataSource(sources, name);
+    FunctionResult failure;
+    const int index = findSource(sources, call.value, &failure);
     if (index < 0)
-        return functionFailed(QStringLiteral("Data source not found: %1").arg(name));
+        return failure;
     sources.removeAt(index);
-    Q_EMIT engine().dataSourcesChanged();
-    engine().markChanged(true);
+    announceChange(engine());
     return functionSucceeded();
 }
 
 FunctionResult DataSourcesModule::removeAllDataSources()
 {
     engine().mutableState().dataSources.clear();
-    Q_EMIT engine().dataSourcesChanged();
-    engine().markChanged(true);
+    announceChange(engine());
     return functionSucceeded();
 }
 
 FunctionResult DataSourcesModule::refreshDataSource(const FunctionCall &call)
 {
-    const QString name = call.value.trimmed();
     QList<DataSource> &sources = engine().mutableState().dataSources;
-    const int index = indexOfDataSource(sources, name);
+    FunctionResult failure;
+    const int index = findSource(sources, call.value, &failure);
     if (index < 0)
-        return functionFailed(QStringLiteral("Data source not found: %1").arg(name));
+        return failure;
     DataSource &source = sources[index];
     source.contentHash.clear();
     source.fileModified = QDateTime();
@@ -281,10 +294,10 @@ FunctionResult DataSourcesModule::setDataSourceAutoNext(const FunctionCall &call
 {
     QList<DataSource> &sources = engine().mutableState().dataSources;
     const qsizetype comma = call.value.indexOf(QLatin1Char(','));
-    const QString name = (comma < 0 ? call.value : call.value.left(comma)).trimmed();
-    const int index = indexOfDataSource(sources, name);
+    FunctionResult failure;
+    const int index = findSource(sources, comma < 0 ? call.value : call.value.left(comma), &failure);
     if (index < 0)
-        return functionFailed(QStringLiteral("Data source not found: %1").arg(name));
+        return failure;
     int table = -1;
     if (comma >= 0) {
         int s = -1;
