@@ -1,4 +1,5 @@
 #include "common/testmain.h"
+#include "data/datasourceread.h"
 #include "data/datatables.h"
 #include "datarig.h"
 
@@ -766,6 +767,71 @@ private Q_SLOTS:
     }
 };
 
+// The read on the pool judges the file it opened, not the name it was given: what a link or a
+// swap put there after the tick's check is refused, and a FIFO never blocks it.
+class DataSourceFileReadTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void openedFileIsJudged_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("confined");
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<Rows>("rows");
+        QTest::addRow("inside") << "inside" << true << true << "" << Rows{{"in"}};
+        QTest::addRow("link out, confined") << "link" << true << true
+                                            << "Data source files from the API must be inside the data-source folder."
+                                            << Rows{};
+        QTest::addRow("link out, operator") << "link" << false << true << "" << Rows{{"out"}};
+        QTest::addRow("fifo") << "fifo" << false << true << "Not a regular file: %1" << Rows{};
+        QTest::addRow("folder") << "folder" << false << true << "Not a regular file: %1" << Rows{};
+        QTest::addRow("too large") << "large" << false << true << "File is larger than 16 MB: %1" << Rows{};
+        QTest::addRow("missing") << "missing" << false << false << "" << Rows{};
+    }
+    void openedFileIsJudged()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, confined);
+        QFETCH(bool, opened);
+        QFETCH(QString, error);
+        QFETCH(Rows, rows);
+        DataRig d;
+        const QString inside = d.write("in.csv", "in\n");
+        const QString outside = d.dir.path() + "/out.csv";
+        QFile file(outside);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("out\n");
+        file.close();
+        QString path = d.folder + "/x.csv";
+        if (kind == "inside")
+            path = inside;
+        else if (kind == "link")
+            QVERIFY(QFile::link(outside, path));
+        else if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == "folder")
+            QVERIFY(QDir().mkdir(path));
+        else if (kind == "large")
+            d.write("x.csv", QByteArray(kMaxDataSourceBytes + 1, 'a'));
+        data::ReadRequest request;
+        request.stamp = 7;
+        request.settings.type = QStringLiteral("Excel/CSV");
+        request.settings.url = path;
+        request.path = path;
+        request.confineTo = confined ? QFileInfo(d.folder).canonicalFilePath() : QString();
+        const data::ReadOutcome outcome = data::runRead(request);
+        QCOMPARE(outcome.stamp, quint64(7));
+        QCOMPARE(outcome.opened, opened);
+        QCOMPARE(outcome.error, error.contains("%1") ? error.arg(path) : error);
+        QCOMPARE(outcome.parsed, !rows.isEmpty());
+        QCOMPARE(outcome.tables.value(0).rows, rows);
+    }
+};
+
+VASK_TEST_CLASS(DataSourceFileReadTest)
 VASK_TEST_CLASS(DataSourceFunctionsTest)
 VASK_TEST_CLASS(DataSourceBindingTest)
 #include "tst_datasources.moc"
