@@ -8,6 +8,7 @@
 #include "benchstats.h"
 #include "core/engine.h"
 #include "core/formats/formatsmodule.h"
+#include "data/datasourceread.h"
 #include "data/datasourcesmodule.h"
 
 #include <QCoreApplication>
@@ -141,12 +142,30 @@ void largeCsv(const QString &folder)
         const DataTable &table = rig.engine.state().dataSources[0].tables.value(0);
         cells = qint64(table.rows.size()) * table.header.size();
     }
+    // The same read and parse on this thread, timed by its own processor time: what the pool
+    // thread spends, without the waits a loaded machine adds to the wall clock.
+    QList<double> readCpuMs;
+    for (int round = 0; round < 5; ++round) {
+        data::ReadRequest request;
+        request.settings = rig.engine.state().dataSources[0];
+        request.settings.tables.clear();
+        request.path = path;
+        const double cpuStart = benchstats::threadCpuMs();
+        const data::ReadOutcome outcome = data::runRead(request);
+        readCpuMs << benchstats::threadCpuMs() - cpuStart;
+        if (!outcome.parsed)
+            std::printf("the read failed: %s\n", qPrintable(outcome.error));
+    }
+    const Figures cpu = figuresOf(readCpuMs);
     const Figures f = figuresOf(parseMs);
+    std::printf("10 MB CSV read and parsed, processor time of the reading thread: mean %.1f ms, max %.1f ms "
+                "(goal < 300 ms: %s)\n",
+                cpu.mean, cpu.max, cpu.max < 300 ? "met" : "missed");
     std::printf("10 MB CSV (%lld cells) read and parsed off the GUI thread, 5 rounds: mean %.1f ms, max %.1f ms "
-                "(goal < 300 ms: %s); longest GUI turn meanwhile %.2f ms wall, %.2f ms of its CPU time "
-                "(goal < 2 ms: %s)\n",
+                "(goal < 300 ms: %s); longest GUI turn meanwhile %.2f ms wall (goal < 2 ms: %s), %.2f ms of "
+                "its CPU time (goal < 2 ms: %s)\n",
                 static_cast<long long>(cells), f.mean, f.max, f.max < 300 ? "met" : "missed", longestTurnMs,
-                longestTurnCpuMs, longestTurnMs < 2 ? "met" : "missed");
+                longestTurnMs < 2 ? "met" : "missed", longestTurnCpuMs, longestTurnCpuMs < 2 ? "met" : "missed");
 }
 
 void boundTitles(const QString &folder)
