@@ -10,7 +10,7 @@
 #include <memory>
 
 // Each target's entry point, renamed by the build from LLVMFuzzerTestOneInput.
-#define VASK_FUZZ_TARGETS(X) X(preset) X(callquery) X(tcpline) X(xpath) X(addinput) X(replaysession) X(commentqueue)
+#define VASK_FUZZ_TARGETS(X) X(preset) X(callquery) X(tcpline) X(xpath) X(addinput) X(replaysession) X(commentqueue) X(datatables)
 
 #define VASK_FUZZ_DECLARE(name) extern "C" int vaskFuzz_##name(const uint8_t *data, size_t size);
 VASK_FUZZ_TARGETS(VASK_FUZZ_DECLARE)

@@ -209,6 +209,7 @@ private Q_SLOTS:
             selectData(child<QComboBox>(dialog, "displayTheme"), QStringLiteral("slate"));
             child<QComboBox>(dialog, "display/frameRate")->setCurrentIndex(0); // PAL 50i
             child<QLineEdit>(dialog, "recording/folder")->setText(QStringLiteral("/srv/shows"));
+            child<QLineEdit>(dialog, "dataSources/folder")->setText(QStringLiteral(" /srv/tables "));
             child<QSpinBox>(dialog, "api/port")->setValue(8188);
             qobject_cast<QDialog *>(dialog)->accept();
         });
@@ -217,10 +218,12 @@ private Q_SLOTS:
         QCOMPARE(saved.displayTheme, QStringLiteral("slate"));
         QCOMPARE(saved.displayFrameRate, 25.0);
         QCOMPARE(saved.recordingFolder, QStringLiteral("/srv/shows"));
+        QCOMPARE(saved.dataSourcesFolder, QStringLiteral("/srv/tables"));
         QCOMPARE(saved.apiPort, 8188);
         QCOMPARE(ui::currentThemeName(), QStringLiteral("slate"));
         QCOMPARE(rig.engine().settings().displayFrameRate, 25.0);
         QCOMPARE(rig.engine().settings().recordingFolder, QStringLiteral("/srv/shows"));
+        QCOMPARE(rig.engine().settings().dataSourcesFolder, QStringLiteral("/srv/tables"));
         QCOMPARE(rig.main().settings().recordingFolder, QStringLiteral("/srv/shows"));
         QCOMPARE(rig.engine().settings().apiPort, 8188);
         QCOMPARE(rig.statusMessage(), QStringLiteral("일부 설정(출력 형식·HTTP 포트)은 다시 시작하면 적용됩니다"));

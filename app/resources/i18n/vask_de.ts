@@ -15518,6 +15518,18 @@ Audio: Master  Samples %12, verworfene Samples %13</translation>
         <source>웹 컨트롤러 페이지(/, /controller, /tally, %1 /livepen/)와 HTTP API(/api)가 이 포트로 열립니다. HTTP 포트·사용 변경은 다시 시작하면, 로그인·LAN 제한·TCP API 변경은 확인을 누르면 바로 적용됩니다. TCP 포트도 바꿀 수 있습니다(호환 클라이언트의 기본값은 8099).</source>
         <translation>Die Web-Controller-Seiten (/, /controller, /tally, %1 /livepen/) und die HTTP-API (/api) laufen über diesen Port. Änderungen an HTTP-Port und Verwenden gelten nach einem Neustart, Änderungen an Anmeldung, LAN-Beschränkung und TCP-API sofort beim Klick auf OK. Auch der TCP-Port ist änderbar (Standard kompatibler Clients: 8099).</translation>
     </message>
+    <message>
+        <source>API로 추가하는 데이터 소스 파일은 이 폴더 안에 있어야 합니다</source>
+        <translation>Über die API hinzugefügte Datenquellendateien müssen in diesem Ordner liegen</translation>
+    </message>
+    <message>
+        <source>데이터 소스 폴더:</source>
+        <translation>Datenquellenordner:</translation>
+    </message>
+    <message>
+        <source>데이터 소스 폴더</source>
+        <translation>Datenquellenordner</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::ShortcutDialog</name>

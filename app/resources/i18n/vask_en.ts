@@ -15518,6 +15518,18 @@ Audio: master  samples %12, discarded samples %13</translation>
         <source>웹 컨트롤러 페이지(/, /controller, /tally, %1 /livepen/)와 HTTP API(/api)가 이 포트로 열립니다. HTTP 포트·사용 변경은 다시 시작하면, 로그인·LAN 제한·TCP API 변경은 확인을 누르면 바로 적용됩니다. TCP 포트도 바꿀 수 있습니다(호환 클라이언트의 기본값은 8099).</source>
         <translation>The web controller pages (/, /controller, /tally, %1 /livepen/) and the HTTP API (/api) open on this port. Changes to the HTTP port and Use take effect after a restart; changes to login, LAN restriction and TCP API take effect as soon as you press OK. The TCP port can be changed too (compatible clients default to 8099).</translation>
     </message>
+    <message>
+        <source>API로 추가하는 데이터 소스 파일은 이 폴더 안에 있어야 합니다</source>
+        <translation>Data source files added through the API must be inside this folder</translation>
+    </message>
+    <message>
+        <source>데이터 소스 폴더:</source>
+        <translation>Data source folder:</translation>
+    </message>
+    <message>
+        <source>데이터 소스 폴더</source>
+        <translation>Data source folder</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::ShortcutDialog</name>

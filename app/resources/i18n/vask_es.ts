@@ -15518,6 +15518,18 @@ Audio: máster  muestras %12, muestras descartadas %13</translation>
         <source>웹 컨트롤러 페이지(/, /controller, /tally, %1 /livepen/)와 HTTP API(/api)가 이 포트로 열립니다. HTTP 포트·사용 변경은 다시 시작하면, 로그인·LAN 제한·TCP API 변경은 확인을 누르면 바로 적용됩니다. TCP 포트도 바꿀 수 있습니다(호환 클라이언트의 기본값은 8099).</source>
         <translation>Las páginas del controlador web (/, /controller, /tally, %1 /livepen/) y la API HTTP (/api) se abren en este puerto. Los cambios del puerto HTTP y de Usar se aplican al reiniciar; los de inicio de sesión, restricción a la LAN y API TCP, al pulsar Aceptar. El puerto TCP también se puede cambiar (los clientes compatibles usan 8099 por defecto).</translation>
     </message>
+    <message>
+        <source>API로 추가하는 데이터 소스 파일은 이 폴더 안에 있어야 합니다</source>
+        <translation>Los archivos de fuentes de datos añadidos mediante la API deben estar en esta carpeta</translation>
+    </message>
+    <message>
+        <source>데이터 소스 폴더:</source>
+        <translation>Carpeta de fuentes de datos:</translation>
+    </message>
+    <message>
+        <source>데이터 소스 폴더</source>
+        <translation>Carpeta de fuentes de datos</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::ShortcutDialog</name>

@@ -15518,6 +15518,18 @@ Audio : master  échantillons %12, échantillons abandonnés %13</translation>
         <source>웹 컨트롤러 페이지(/, /controller, /tally, %1 /livepen/)와 HTTP API(/api)가 이 포트로 열립니다. HTTP 포트·사용 변경은 다시 시작하면, 로그인·LAN 제한·TCP API 변경은 확인을 누르면 바로 적용됩니다. TCP 포트도 바꿀 수 있습니다(호환 클라이언트의 기본값은 8099).</source>
         <translation>Les pages de la télécommande web (/, /controller, /tally, %1 /livepen/) et l&apos;API HTTP (/api) s&apos;ouvrent sur ce port. Les changements du port HTTP et de Utiliser s&apos;appliquent au redémarrage ; ceux de la connexion, de la restriction au réseau local et de l&apos;API TCP dès que vous cliquez sur OK. Le port TCP est aussi modifiable (8099 par défaut pour les clients compatibles).</translation>
     </message>
+    <message>
+        <source>API로 추가하는 데이터 소스 파일은 이 폴더 안에 있어야 합니다</source>
+        <translation>Les fichiers de sources de données ajoutés par l’API doivent se trouver dans ce dossier</translation>
+    </message>
+    <message>
+        <source>데이터 소스 폴더:</source>
+        <translation>Dossier des sources de données :</translation>
+    </message>
+    <message>
+        <source>데이터 소스 폴더</source>
+        <translation>Dossier des sources de données</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::ShortcutDialog</name>

@@ -15518,6 +15518,18 @@
         <source>웹 컨트롤러 페이지(/, /controller, /tally, %1 /livepen/)와 HTTP API(/api)가 이 포트로 열립니다. HTTP 포트·사용 변경은 다시 시작하면, 로그인·LAN 제한·TCP API 변경은 확인을 누르면 바로 적용됩니다. TCP 포트도 바꿀 수 있습니다(호환 클라이언트의 기본값은 8099).</source>
         <translation>ウェブコントローラーのページ (/, /controller, /tally, %1 /livepen/) と HTTP API (/api) はこのポートで開きます。HTTP ポート・使用の変更は再起動後に、ログイン・LAN 制限・TCP API の変更は OK を押すとすぐ適用されます。TCP ポートも変更できます (互換クライアントの既定値は 8099)。</translation>
     </message>
+    <message>
+        <source>API로 추가하는 데이터 소스 파일은 이 폴더 안에 있어야 합니다</source>
+        <translation>API で追加するデータソースのファイルはこのフォルダー内に置く必要があります</translation>
+    </message>
+    <message>
+        <source>데이터 소스 폴더:</source>
+        <translation>データソースフォルダー:</translation>
+    </message>
+    <message>
+        <source>데이터 소스 폴더</source>
+        <translation>データソースフォルダー</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::ShortcutDialog</name>

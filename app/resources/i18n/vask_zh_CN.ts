@@ -15518,6 +15518,18 @@
         <source>웹 컨트롤러 페이지(/, /controller, /tally, %1 /livepen/)와 HTTP API(/api)가 이 포트로 열립니다. HTTP 포트·사용 변경은 다시 시작하면, 로그인·LAN 제한·TCP API 변경은 확인을 누르면 바로 적용됩니다. TCP 포트도 바꿀 수 있습니다(호환 클라이언트의 기본값은 8099).</source>
         <translation>网页控制器页面 (/, /controller, /tally, %1 /livepen/) 和 HTTP API (/api) 通过此端口开放。HTTP 端口和启用的更改在重新启动后生效；登录、局域网限制和 TCP API 的更改在按确定后立即生效。TCP 端口也可更改 (兼容客户端默认为 8099)。</translation>
     </message>
+    <message>
+        <source>API로 추가하는 데이터 소스 파일은 이 폴더 안에 있어야 합니다</source>
+        <translation>通过 API 添加的数据源文件必须位于此文件夹内</translation>
+    </message>
+    <message>
+        <source>데이터 소스 폴더:</source>
+        <translation>数据源文件夹:</translation>
+    </message>
+    <message>
+        <source>데이터 소스 폴더</source>
+        <translation>数据源文件夹</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::ShortcutDialog</name>

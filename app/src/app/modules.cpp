@@ -21,6 +21,7 @@
 #include "core/quotes/quotelibrarymodule.h"
 #include "core/titles/titlefunctionsmodule.h"
 #include "core/video/videofunctionsmodule.h"
+#include "data/datasourcesmodule.h"
 #include "layouts/layoutsmodule.h"
 #include "livepen/livepenmodule.h"
 #include "media/memorybudget.h"
@@ -61,6 +62,7 @@ void installModules(Engine &engine)
     engine.addModule(std::make_unique<control::LivePenWebModule>(engine));
     engine.addModule(std::make_unique<control::ScriptingModule>(engine));
     engine.addModule(std::make_unique<FormatsModule>(engine));
+    engine.addModule(std::make_unique<data::DataSourcesModule>(engine));
     engine.addModule(std::make_unique<media::MemoryBudgetModule>(engine));
     // Last: its step of the frame reads what every other module did.
     engine.addModule(std::make_unique<OverlayCoverageModule>(engine));

@@ -95,6 +95,14 @@ QString Settings::effectiveRecordingFolder() const
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/VASKStorage");
 }
 
+QString Settings::effectiveDataSourcesFolder() const
+{
+    const QString folder = dataSourcesFolder.trimmed();
+    if (!folder.isEmpty())
+        return folder;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/VASKStorage/DataSources");
+}
+
 QString Settings::videoFormatLabel() const
 {
     QString rate = QString::number(displayFrameRate, 'f', 2);

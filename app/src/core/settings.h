@@ -169,6 +169,8 @@ struct Settings
     QString decodersX264Video = QStringLiteral("Auto"); // "decoders/x264Video"
     bool decodersUseDeinterlacing = false; // "decoders/useDeinterlacing"
     QString recordingFolder; // "recording/folder"
+    // Where local files named by API calls as data sources must lie.
+    QString dataSourcesFolder; // "dataSources/folder"
     QString recordingStem = QStringLiteral("capture"); // "recording/stem"
     int recordingBitrateMbps = 8; // "recording/bitrateMbps"
     int recordingAudioKbps = 384; // "recording/audioKbps"
@@ -205,6 +207,7 @@ struct Settings
     // Copies into target every member whose value differs between base and edited.
     static void mergeChanges(Settings &target, const Settings &base, const Settings &edited);
     QString effectiveRecordingFolder() const;
+    QString effectiveDataSourcesFolder() const;
     QString videoFormatLabel() const; // "1080p59.94"
 
     // --- the settings store (default QSettings of the run) ---

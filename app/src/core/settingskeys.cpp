@@ -90,6 +90,7 @@ const std::vector<SettingKey> &plainSettingKeys()
         {"audio/showAllBusButtons", &Settings::audioShowAllBusButtons},
         {"audio/ai", &Settings::audioAi},
         {"recording/folder", &Settings::recordingFolder},
+        {"dataSources/folder", &Settings::dataSourcesFolder},
         {"recording/stem", &Settings::recordingStem},
         {"recording/bitrateMbps", &Settings::recordingBitrateMbps},
         {"recording/audioKbps", &Settings::recordingAudioKbps},

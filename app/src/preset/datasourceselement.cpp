@@ -8,10 +8,11 @@
 namespace kelm::preset {
 namespace {
 
-const std::array<AttributeRow<DataSource>, 12> kDataSourceAttributes{{
+const std::array<AttributeRow<DataSource>, 13> kDataSourceAttributes{{
     {"name", &DataSource::name},
     {"type", &DataSource::type},
     {"url", &DataSource::url},
+    {"urlFromApi", &DataSource::urlFromApi, [](const DataSource &s) { return s.urlFromApi; }},
     {"firstRowHeaders", &DataSource::firstRowHeaders},
     {"rowsToColumns", &DataSource::rowsToColumns},
     {"xpath", &DataSource::xpath},
@@ -53,6 +54,11 @@ void readDataSourcesElement(ReadContext &context, const QXmlStreamAttributes &at
 
 void readDataSourceElement(ReadContext &context, const QXmlStreamAttributes &attributes)
 {
+    // The engine keeps no more; the rest of a larger file, and their tables, are left out.
+    if (context.document.dataSources.size() >= kMaxDataSources) {
+        context.fallback.dataSource = -1;
+        return;
+    }
     static const DataSource defaults;
     DataSource source;
     readAttributeRows<DataSource>(attributes, source, defaults, kDataSourceAttributes);

@@ -176,13 +176,16 @@ FunctionResult PresetModule::openPreset(const QString &path, int origin)
     }
 
     // A production opened on behalf of the API keeps its triggers' API origin (a file the API
-    // saved must not come back as the operator's own triggers), and its inputs count as outside.
+    // saved must not come back as the operator's own triggers), and its inputs and data-source
+    // addresses count as outside.
     if (origin != OriginUser) {
         for (InputItem &input : document.inputs) {
             input.fromOutside = true;
             for (InputTrigger &trigger : input.triggers)
                 trigger.creatorOrigin = OriginApi;
         }
+        for (DataSource &source : document.dataSources)
+            source.urlFromApi = true;
     }
     applyPresetDocument(engine(), document,
                         samePresetFile(file, lastPresetPath()) ? QString() : QFileInfo(file).absoluteFilePath());

@@ -164,6 +164,7 @@ void applyPresetDocument(Engine &engine, const PresetDocument &document, const Q
         source.fileModified = QDateTime();
         source.fileSize = -1;
         source.contentHash.clear();
+        source.pendingRead = 0;
     }
     Q_EMIT engine.dataSourcesChanged();
 

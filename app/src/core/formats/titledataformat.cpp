@@ -114,6 +114,10 @@ const QRegularExpression &valuePlaceholderExpression()
 
 QString formatTitleDataValue(const QString &pattern, const QString &formatType, const QString &value)
 {
+    // The bare placeholder of the Auto and Text types shows the value as it is: most bound fields
+    // take this road on every data change, so it skips the placeholder search.
+    if ((pattern.isEmpty() || pattern == QLatin1String("{0}")) && (formatType.isEmpty() || formatType == QLatin1String("Text")))
+        return value;
     const QString type = formatType.trimmed();
     if (type.isEmpty() || type.compare(QLatin1String("Auto"), Qt::CaseInsensitive) == 0)
         return formatAutoValue(pattern, value);

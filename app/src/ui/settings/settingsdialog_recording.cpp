@@ -1,5 +1,5 @@
 // The recording page: the default folder of recordings and the path a recording started now
-// would get.
+// would get; and the folder whose files the API may name as data sources.
 #include "ui/settings/settingsdialog.h"
 
 #include "media/outputs/recordingfiles.h"
@@ -34,6 +34,26 @@ QWidget *SettingsDialog::pageRecording()
     folderRow->addWidget(m_recordingFolder, 1);
     folderRow->addWidget(browse);
     form->addRow(tr("녹화 기본 폴더:"), folderRow);
+
+    auto *dataRow = new QHBoxLayout;
+    auto *dataFolder = new QLineEdit(page);
+    dataFolder->setObjectName(QStringLiteral("dataSources/folder"));
+    dataFolder->setPlaceholderText(QDir::toNativeSeparators(Settings().effectiveDataSourcesFolder()));
+    dataFolder->setToolTip(tr("API로 추가하는 데이터 소스 파일은 이 폴더 안에 있어야 합니다"));
+    auto *browseData = new QPushButton(tr("찾아보기..."), page);
+    dataRow->addWidget(dataFolder, 1);
+    dataRow->addWidget(browseData);
+    form->addRow(tr("데이터 소스 폴더:"), dataRow);
+    connect(browseData, &QPushButton::clicked, this, [this, dataFolder] {
+        const QString folder = QFileDialog::getExistingDirectory(this, tr("데이터 소스 폴더"), dataFolder->text(),
+                                                                 QFileDialog::ShowDirsOnly);
+        if (!folder.isEmpty())
+            dataFolder->setText(QDir::toNativeSeparators(folder));
+    });
+    bindPage(
+        PageOrder::Recording,
+        [dataFolder](const Settings &s) { dataFolder->setText(QDir::toNativeSeparators(s.dataSourcesFolder)); },
+        [dataFolder](Settings &s) { s.dataSourcesFolder = QDir::fromNativeSeparators(dataFolder->text().trimmed()); });
 
     auto *pattern = new QLineEdit(QStringLiteral("{0} - {1:dd MMMM yyyy - hh-mm-ss tt}"), page);
     pattern->setEnabled(false);
