@@ -235,7 +235,7 @@ private Q_SLOTS:
         QVERIFY(rig.run("QuoteRowSteps", value).ok);
         QCOMPARE(rig.quote(2).itemSteps, after);
         // A card without row steps is one step.
-        QCOMPARE(rig.input(2).quote.steps, news::revealsRowsInSteps(QuoteTemplate(cardTemplate), after) ? 3 : 1);
+        QCOMPARE(rig.input(2).quote.steps, rig.quote(2).usesItemSteps() ? 3 : 1);
     }
 
     void verdicts_data()
