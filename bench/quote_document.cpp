@@ -31,7 +31,7 @@ QByteArray photo(int seed)
             noise ^= noise << 13;
             noise ^= noise >> 17;
             noise ^= noise << 5;
-            const int d = int(noise % 41) - 20;
+            const int d = int(noise % 13) - 6;
             const QRgb p = line[x];
             line[x] = qRgb(std::clamp(qRed(p) + d, 0, 255), std::clamp(qGreen(p) + d, 0, 255), std::clamp(qBlue(p) + d, 0, 255));
         }

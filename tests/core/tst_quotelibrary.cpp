@@ -328,11 +328,12 @@ private Q_SLOTS:
     {
         QuoteRig rig;
         rig.quote(2).quoteTemplate = QuoteTemplate::Chat;
-        QVERIFY(rig.run("QuoteRows", QStringLiteral("me|Ann|hello\nleft|Bo|hi\n오른쪽|Cy|yo")).ok);
+        QVERIFY(rig.run("QuoteRows", QStringLiteral("me|hello|14:10\nleft|hi\n오른쪽|yo")).ok);
         QCOMPARE(rig.quote(2).items.at(0).side, 1);
         QCOMPARE(rig.quote(2).items.at(1).side, 0);
         QCOMPARE(rig.quote(2).items.at(2).side, 1);
         QCOMPARE(rig.quote(2).items.at(0).text, QStringLiteral("hello"));
+        QCOMPARE(rig.quote(2).items.at(0).note, QStringLiteral("14:10"));
         QVERIFY(rig.run("QuoteRowSet", "{\"side\": \"R\"}", "2").ok);
         QCOMPARE(rig.quote(2).items.at(1).side, 1);
     }

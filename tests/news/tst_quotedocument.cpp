@@ -454,6 +454,38 @@ private slots:
         QVERIFY(!isPictureData(QByteArray()));
     }
 
+    // Base64 with line breaks, blanks, stray "=" and other characters reads as Qt's reader reads it.
+    void inlinePicturesReadLikeBase64_data()
+    {
+        QTest::addColumn<QString>("text");
+        const QString plain = QString::fromLatin1(smallPng().toBase64());
+        QString broken;
+        for (qsizetype i = 0; i < plain.size(); i += 7)
+            broken += plain.mid(i, 7) + (i % 3 ? QStringLiteral("\n") : QStringLiteral(" \t"));
+        QString stray = plain;
+        stray.insert(13, QStringLiteral("=é*")).insert(40, QChar(0x3042)).insert(3, QLatin1Char('-'));
+        QString unpadded = plain;
+        while (unpadded.endsWith(QLatin1Char('=')))
+            unpadded.chop(1);
+        QTest::addRow("plain") << plain;
+        QTest::addRow("line breaks and blanks") << broken;
+        QTest::addRow("stray characters") << stray;
+        QTest::addRow("unpadded") << unpadded;
+        QTest::addRow("url alphabet") << QString(plain).replace(QLatin1Char('+'), QLatin1Char('-'));
+    }
+
+    void inlinePicturesReadLikeBase64()
+    {
+        QFETCH(QString, text);
+        const QByteArray expected = QByteArray::fromBase64(text.toLatin1());
+        QuoteSettings read;
+        QString error;
+        const bool ok = readQuote(QJsonObject{{"photoData", text}}, read, QuoteSettings(), &error);
+        QCOMPARE(ok, isPictureData(expected));
+        if (ok)
+            QCOMPARE(read.current.photoData, expected);
+    }
+
     void compressedPhotos_data()
     {
         QTest::addColumn<QSize>("size");

@@ -163,6 +163,67 @@ QByteArray readRegularFile(const QString &path, qint64 limit)
     return bytes.size() < limit ? bytes : QByteArray();
 }
 
+constexpr std::array<qint8, 128> kBase64Digits = [] {
+    std::array<qint8, 128> digits{};
+    digits.fill(-1);
+    for (int i = 0; i < 26; ++i) {
+        digits[size_t('A' + i)] = qint8(i);
+        digits[size_t('a' + i)] = qint8(26 + i);
+    }
+    for (int i = 0; i < 10; ++i)
+        digits[size_t('0' + i)] = qint8(52 + i);
+    digits[size_t('+')] = 62;
+    digits[size_t('/')] = 63;
+    return digits;
+}();
+
+int base64Digit(char16_t c)
+{
+    return c < 128 ? kBase64Digits[c] : -1;
+}
+
+// Base64 read as QByteArray::fromBase64 reads it (any character outside the alphabet, "="
+// included, skipped), straight from the UTF-16 text and four characters at a time: the
+// pictures of a quote document run to tens of megabytes.
+QByteArray decodeBase64(QStringView text)
+{
+    QByteArray out(text.size() / 4 * 3 + 3, Qt::Uninitialized);
+    char *to = out.data();
+    const char16_t *from = text.utf16();
+    const char16_t *const end = from + text.size();
+    quint32 bits = 0;
+    int count = 0;
+    while (from < end) {
+        if (count == 0 && end - from >= 4) {
+            const int a = base64Digit(from[0]);
+            const int b = base64Digit(from[1]);
+            const int c = base64Digit(from[2]);
+            const int d = base64Digit(from[3]);
+            if ((a | b | c | d) >= 0) {
+                const quint32 group = quint32(a) << 18 | quint32(b) << 12 | quint32(c) << 6 | quint32(d);
+                to[0] = char(group >> 16);
+                to[1] = char(group >> 8);
+                to[2] = char(group);
+                to += 3;
+                from += 4;
+                continue;
+            }
+        }
+        const int digit = base64Digit(*from++);
+        if (digit < 0)
+            continue;
+        bits = bits << 6 | quint32(digit);
+        count += 6;
+        if (count >= 8) {
+            count -= 8;
+            *to++ = char(bits >> count);
+            bits &= (1u << count) - 1;
+        }
+    }
+    out.truncate(to - out.constData());
+    return out;
+}
+
 } // namespace
 
 bool isPictureData(const QByteArray &bytes)
@@ -189,7 +250,7 @@ bool readInlinePicture(const QJsonValue &value, const char *key, QByteArray &pic
             *error = QStringLiteral("%1 is larger than %2 MiB.").arg(QLatin1String(key)).arg(kMaxInlinePictureMiB);
         return false;
     }
-    const QByteArray bytes = QByteArray::fromBase64(text.toLatin1());
+    const QByteArray bytes = decodeBase64(text);
     if (!bytes.isEmpty() && !isPictureData(bytes)) {
         if (error)
             *error = QStringLiteral("%1 is not a picture.").arg(QLatin1String(key));
