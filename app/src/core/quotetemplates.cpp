@@ -107,23 +107,19 @@ constexpr std::array<Word, 8> kWidthWords{{{"auto", 0}, {"자동", 0}, {"safe", 
 constexpr std::array<Word, 8> kVAlignWords{{{"middle", 0}, {"centre", 0}, {"center", 0}, {"가운데", 0},
                                             {"top", 1}, {"위", 1}, {"bottom", 2}, {"아래", 2}}};
 
-const TemplateRow *templateRow(int value)
+// Looked up by value, not by place, so that a table's order may differ from its values.
+template <typename Row, size_t N>
+const Row *rowOf(const std::array<Row, N> &table, int value)
 {
-    for (const TemplateRow &row : kTemplates) {
+    for (const Row &row : table) {
         if (row.value == value)
             return &row;
     }
     return nullptr;
 }
 
-const VerdictRow *verdictRow(int value)
-{
-    for (const VerdictRow &row : kVerdicts) {
-        if (row.value == value)
-            return &row;
-    }
-    return nullptr;
-}
+const TemplateRow *templateRow(int value) { return rowOf(kTemplates, value); }
+const VerdictRow *verdictRow(int value) { return rowOf(kVerdicts, value); }
 
 template <size_t N>
 bool lookUpWord(const std::array<Word, N> &words, const QString &word, int &value)
