@@ -235,7 +235,7 @@ private Q_SLOTS:
         QVERIFY(rig.run("QuoteRowSteps", value).ok);
         QCOMPARE(rig.quote(2).itemSteps, after);
         // A card without row steps is one step.
-        QCOMPARE(rig.input(2).quote.steps, news::revealsRowsInSteps(QuoteTemplate(cardTemplate), after) ? 3 : 1);
+        QCOMPARE(rig.input(2).quote.steps, rig.quote(2).usesItemSteps() ? 3 : 1);
     }
 
     void verdicts_data()
@@ -328,11 +328,12 @@ private Q_SLOTS:
     {
         QuoteRig rig;
         rig.quote(2).quoteTemplate = QuoteTemplate::Chat;
-        QVERIFY(rig.run("QuoteRows", QStringLiteral("me|Ann|hello\nleft|Bo|hi\n오른쪽|Cy|yo")).ok);
+        QVERIFY(rig.run("QuoteRows", QStringLiteral("me|hello|14:10\nleft|hi\n오른쪽|yo")).ok);
         QCOMPARE(rig.quote(2).items.at(0).side, 1);
         QCOMPARE(rig.quote(2).items.at(1).side, 0);
         QCOMPARE(rig.quote(2).items.at(2).side, 1);
         QCOMPARE(rig.quote(2).items.at(0).text, QStringLiteral("hello"));
+        QCOMPARE(rig.quote(2).items.at(0).note, QStringLiteral("14:10"));
         QVERIFY(rig.run("QuoteRowSet", "{\"side\": \"R\"}", "2").ok);
         QCOMPARE(rig.quote(2).items.at(1).side, 1);
     }

@@ -459,8 +459,10 @@ private Q_SLOTS:
         const QByteArray written = writePresetXml(storedElements(), callDocument());
         // Only the inputs with news fields, and the quote and news bar, carry the element.
         QCOMPARE(written.count("<newsGraphics>"), 3);
-        QVERIFY(written.contains("<newsGraphics><![CDATA[{\"newsBar\":{},\"newsForm\":2}]]></newsGraphics>"));
-        QVERIFY(written.contains("<newsGraphics><![CDATA[{\"newsForm\":2,\"quote\":{}}]]></newsGraphics>"));
+        QVERIFY(written.contains("<newsGraphics><![CDATA[{\"newsBar\":{},\"newsForm\":3}]]></newsGraphics>"));
+        const QByteArray quote = QJsonDocument(QJsonObject{{"newsForm", 3}, {"quote", news::writeQuote(news::QuoteSettings())}})
+                                     .toJson(QJsonDocument::Compact);
+        QVERIFY(written.contains(QByteArray("<newsGraphics><![CDATA[" + quote + "]]></newsGraphics>")));
     }
 
     void inputNewsGraphicsKeepFieldsWhenAPartIsRefused_data()

@@ -145,6 +145,18 @@ QJsonObject object(const QByteArray &json)
     return QJsonDocument::fromJson(json).object();
 }
 
+// The news element of a fresh Quote input and a fresh News Bar input as a production keeps them.
+QByteArray freshQuoteElement()
+{
+    return QJsonDocument(QJsonObject{{"newsForm", 3}, {"quote", news::writeQuote(news::QuoteSettings())}})
+        .toJson(QJsonDocument::Compact);
+}
+
+QByteArray freshBarElement()
+{
+    return json("{'newsBar':{},'newsForm':3}");
+}
+
 } // namespace
 
 class PresetNewsInputsTest : public QObject
@@ -200,8 +212,9 @@ private Q_SLOTS:
             "{'section':'','kind':'clock','format':'hh:mm'}],'clockFormat':'HH:mm:ss','clock':'9:05'}}}");
         const QByteArray written = writePresetXml(storedElements(), newsDocument({}, {}));
         QByteArray earlier = written;
-        earlier.replace(json("{'newsForm':2,'quote':{}}"), quote);
-        earlier.replace(json("{'newsBar':{},'newsForm':2}"), bar);
+        QVERIFY(earlier.contains(freshQuoteElement()) && earlier.contains(freshBarElement()));
+        earlier.replace(freshQuoteElement(), quote);
+        earlier.replace(freshBarElement(), bar);
         preset::PresetDocument read;
         QString error;
         QVERIFY2(readPresetXml(storedElements(), earlier, &read, &error), qPrintable(error));
@@ -250,8 +263,8 @@ private Q_SLOTS:
         // The earlier form's defaults: a speech card, verdict "true", headlines turning by
         // themselves every second, no clock.
         earlier = written;
-        earlier.replace(json("{'newsForm':2,'quote':{}}"), json("{'quote':{'text':'x'}}"));
-        earlier.replace(json("{'newsBar':{},'newsForm':2}"), json("{'newsBar':{'items':['a']}}"));
+        earlier.replace(freshQuoteElement(), json("{'quote':{'text':'x'}}"));
+        earlier.replace(freshBarElement(), json("{'newsBar':{'items':['a']}}"));
         QVERIFY2(readPresetXml(storedElements(), earlier, &read, &error), qPrintable(error));
         QCOMPARE(read.inputs.at(0).quote.current.quoteTemplate, news::QuoteTemplate::Speech);
         QCOMPARE(read.inputs.at(0).quote.current.verdict, 0);
@@ -315,8 +328,7 @@ private Q_SLOTS:
         // In a production file the input keeps fresh settings.
         const QByteArray written = writePresetXml(storedElements(), newsDocument({}, {}));
         QByteArray damaged = written;
-        const QByteArray element =
-            document.contains("quote") ? R"({"newsForm":2,"quote":{}})" : R"({"newsBar":{},"newsForm":2})";
+        const QByteArray element = document.contains("quote") ? freshQuoteElement() : freshBarElement();
         QVERIFY(damaged.contains(element));
         damaged.replace(element, json);
         preset::PresetDocument read;

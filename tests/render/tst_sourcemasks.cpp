@@ -133,7 +133,7 @@ private Q_SLOTS:
                                                     << "masks/0/colour" << "\"#12AB34\"";
         QTest::addRow("disabled mask") << "{\"masks\":[{\"enabled\":false}]}" << "" << "masks/0/enabled" << "false";
         QTest::addRow("unknown kind") << "{\"kind\":\"tv\"}" << "Unknown source kind: tv" << "" << "";
-        QTest::addRow("kind by key") << "{\"kind\":\"CCTV\"}" << "" << "kind" << "\"cctv\"";
+        QTest::addRow("kind by key") << "{\"kind\":\"Footage\"}" << "" << "kind" << "\"자료화면\"";
         QTest::addRow("date with dots") << "{\"date\":\"2025.3.\"}" << "" << "date" << "\"2025-03\"";
         QTest::addRow("month 13") << "{\"date\":\"2025-13\"}" << "Date must be YYYY-MM-DD, YYYY-MM or YYYY." << "" << "";
         QTest::addRow("30 February") << "{\"date\":\"2024-02-30\"}" << "Date must be YYYY-MM-DD, YYYY-MM or YYYY."

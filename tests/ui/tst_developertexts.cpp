@@ -31,7 +31,7 @@ namespace {
 const QRegularExpression &developerText()
 {
     static const QRegularExpression pattern(
-        QStringLiteral("\\d\\s*단계|다음 단계|마일스톤|구현되지 않|구현합니다|^(.*: )?준비 중$|phase \\d|not implemented yet"),
+        QStringLiteral("(?<![–~-])\\d\\s*단계|다음 단계|마일스톤|구현되지 않|구현합니다|^(.*: )?준비 중$|phase \\d|not implemented yet"),
         QRegularExpression::CaseInsensitiveOption);
     return pattern;
 }
@@ -138,6 +138,7 @@ private Q_SLOTS:
         QTest::addRow("splash step") << "렌더러 준비 중…" << false;
         QTest::addRow("not in this version") << ui::notAvailableText(QStringLiteral("Zoom")) << false;
         QTest::addRow("quality steps") << "비디오 품질 (Mbps / ProRes 단계)" << false;
+        QTest::addRow("a range of steps") << "날짜가 있는 3–6단계 경과" << false;
     }
     void patternCatchesDeveloperTexts()
     {

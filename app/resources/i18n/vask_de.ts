@@ -6533,6 +6533,205 @@ Dritte Zeile</translation>
     </message>
 </context>
 <context>
+    <name>NewsQuote</name>
+    <message>
+        <source>발언 카드 1인</source>
+        <translation>Zitatkarte, eine Person</translation>
+    </message>
+    <message>
+        <source>한 사람의 발언: 사진, 이름·직함, 발언, 맥락</source>
+        <translation>Worte einer Person: Foto, Name und Funktion, Zitat, Kontext</translation>
+    </message>
+    <message>
+        <source>발언 카드 2인</source>
+        <translation>Zitatkarte, zwei Personen</translation>
+    </message>
+    <message>
+        <source>두 사람의 발언을 지그재그로 (같은 크기·같은 색)</source>
+        <translation>Worte zweier Personen im Zickzack (gleiche Größe, gleiche Farbe)</translation>
+    </message>
+    <message>
+        <source>기사 인용</source>
+        <translation>Artikelzitat</translation>
+    </message>
+    <message>
+        <source>매체·제목·기자와 발췌 원문, 형광과 뽑아낸 상자</source>
+        <translation>Medium, Schlagzeile, Reporter und Auszug, mit Markierungen und Herausstellungen</translation>
+    </message>
+    <message>
+        <source>SNS 카드</source>
+        <translation>Social-Media-Karte</translation>
+    </message>
+    <message>
+        <source>게시자와 글 (긴 글은 쪽으로)</source>
+        <translation>Verfasser und Beitrag (lange Beiträge in Seiten)</translation>
+    </message>
+    <message>
+        <source>SNS 태블릿</source>
+        <translation>Social-Media-Beitrag auf dem Tablet</translation>
+    </message>
+    <message>
+        <source>태블릿 화면의 게시물과 뽑아낸 상자</source>
+        <translation>Ein Beitrag auf einem Tablet-Bildschirm mit Herausstellungen</translation>
+    </message>
+    <message>
+        <source>SNS 휴대폰</source>
+        <translation>Social-Media-Beitrag auf dem Handy</translation>
+    </message>
+    <message>
+        <source>휴대폰 화면의 게시물과 뽑아낸 상자</source>
+        <translation>Ein Beitrag auf einem Handy-Bildschirm mit Herausstellungen</translation>
+    </message>
+    <message>
+        <source>기사 제목 카드</source>
+        <translation>Schlagzeilenkarte</translation>
+    </message>
+    <message>
+        <source>언론사 이름과 큰 헤드라인 (운영자의 줄 그대로)</source>
+        <translation>Name des Mediums und große Schlagzeile (Zeilen wie eingegeben)</translation>
+    </message>
+    <message>
+        <source>인물 발언 (큰 사진)</source>
+        <translation>Zitat mit großem Foto</translation>
+    </message>
+    <message>
+        <source>인물 목록의 사진을 크게, 그 옆에 발언</source>
+        <translation>Das Foto aus der Personenliste groß, daneben das Zitat</translation>
+    </message>
+    <message>
+        <source>문서 발췌</source>
+        <translation>Dokumentauszug</translation>
+    </message>
+    <message>
+        <source>공문·판결문·보도자료 같은 문서 면과 형광 줄</source>
+        <translation>Eine Dokumentseite wie Bescheid, Urteil oder Pressemitteilung, mit markierten Zeilen</translation>
+    </message>
+    <message>
+        <source>짧은 글 게시물</source>
+        <translation>Kurzer Beitrag</translation>
+    </message>
+    <message>
+        <source>짧은 글 SNS 게시물: 계정, 글, 시각, 반응 수</source>
+        <translation>Ein kurzer Beitrag: Konto, Text, Uhrzeit, Reaktionen</translation>
+    </message>
+    <message>
+        <source>사진 게시물</source>
+        <translation>Fotobeitrag</translation>
+    </message>
+    <message>
+        <source>사진 중심 SNS 게시물: 사진, 좋아요, 설명 글</source>
+        <translation>Ein Fotobeitrag: Foto, Likes, Bildtext</translation>
+    </message>
+    <message>
+        <source>영상 댓글</source>
+        <translation>Videokommentare</translation>
+    </message>
+    <message>
+        <source>영상 댓글 목록: 이름(가리기 가능), 시각, 댓글, 좋아요</source>
+        <translation>Eine Liste von Videokommentaren: Name (ausblendbar), Uhrzeit, Kommentar, Likes</translation>
+    </message>
+    <message>
+        <source>메신저 대화</source>
+        <translation>Messenger-Unterhaltung</translation>
+    </message>
+    <message>
+        <source>두 사람의 메신저·문자 대화 말풍선</source>
+        <translation>Sprechblasen einer Messenger- oder SMS-Unterhaltung zweier Personen</translation>
+    </message>
+    <message>
+        <source>숫자 강조</source>
+        <translation>Große Zahl</translation>
+    </message>
+    <message>
+        <source>큰 숫자 하나나 둘과 단위·설명</source>
+        <translation>Eine oder zwei große Zahlen mit Einheit und Beschreibung</translation>
+    </message>
+    <message>
+        <source>비교 막대</source>
+        <translation>Vergleichsbalken</translation>
+    </message>
+    <message>
+        <source>여론조사·비교 막대 2–5개, 조사 개요와 출처</source>
+        <translation>Zwei bis fünf Umfrage- oder Vergleichsbalken, mit Angaben zur Umfrage und Quelle</translation>
+    </message>
+    <message>
+        <source>타임라인</source>
+        <translation>Zeitleiste</translation>
+    </message>
+    <message>
+        <source>날짜가 있는 3–6단계 경과</source>
+        <translation>Drei bis sechs datierte Schritte</translation>
+    </message>
+    <message>
+        <source>팩트체크</source>
+        <translation>Faktencheck</translation>
+    </message>
+    <message>
+        <source>주장과 판정 (사실 … 거짓), 근거 출처</source>
+        <translation>Behauptung und Urteil (wahr … falsch), mit Belegen</translation>
+    </message>
+    <message>
+        <source>A vs B 비교</source>
+        <translation>A-gegen-B-Vergleich</translation>
+    </message>
+    <message>
+        <source>두 쪽의 이름·사진·요점을 나란히 (같은 크기·같은 색)</source>
+        <translation>Namen, Fotos und Kernpunkte zweier Seiten nebeneinander (gleiche Größe, gleiche Farbe)</translation>
+    </message>
+    <message>
+        <source>일정·공지</source>
+        <translation>Termin oder Hinweis</translation>
+    </message>
+    <message>
+        <source>제목과 일시·장소 같은 항목, 아래 안내 줄</source>
+        <translation>Ein Titel, Angaben wie Datum, Uhrzeit und Ort und darunter eine Hinweiszeile</translation>
+    </message>
+    <message>
+        <source>발언</source>
+        <translation>Zitate</translation>
+    </message>
+    <message>
+        <source>기사</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>SNS·메신저</source>
+        <translation>Soziale Medien und Messenger</translation>
+    </message>
+    <message>
+        <source>데이터</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>기타</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>사실</source>
+        <translation>Wahr</translation>
+    </message>
+    <message>
+        <source>대체로 사실</source>
+        <translation>Größtenteils wahr</translation>
+    </message>
+    <message>
+        <source>절반의 사실</source>
+        <translation>Halb wahr</translation>
+    </message>
+    <message>
+        <source>대체로 거짓</source>
+        <translation>Größtenteils falsch</translation>
+    </message>
+    <message>
+        <source>거짓</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>판단 유보</source>
+        <translation>Unbelegt</translation>
+    </message>
+</context>
+<context>
     <name>NewsSource</name>
     <message>
         <source>자료화면</source>

@@ -6533,6 +6533,205 @@ Third line</translation>
     </message>
 </context>
 <context>
+    <name>NewsQuote</name>
+    <message>
+        <source>발언 카드 1인</source>
+        <translation>Speech card, one person</translation>
+    </message>
+    <message>
+        <source>한 사람의 발언: 사진, 이름·직함, 발언, 맥락</source>
+        <translation>One person&apos;s words: photo, name and title, quote, context</translation>
+    </message>
+    <message>
+        <source>발언 카드 2인</source>
+        <translation>Speech card, two people</translation>
+    </message>
+    <message>
+        <source>두 사람의 발언을 지그재그로 (같은 크기·같은 색)</source>
+        <translation>Two people&apos;s words in a zigzag (same size, same colour)</translation>
+    </message>
+    <message>
+        <source>기사 인용</source>
+        <translation>Article quote</translation>
+    </message>
+    <message>
+        <source>매체·제목·기자와 발췌 원문, 형광과 뽑아낸 상자</source>
+        <translation>Outlet, headline, reporter and excerpt, with highlights and pull-out boxes</translation>
+    </message>
+    <message>
+        <source>SNS 카드</source>
+        <translation>Social post card</translation>
+    </message>
+    <message>
+        <source>게시자와 글 (긴 글은 쪽으로)</source>
+        <translation>Poster and post (long posts in pages)</translation>
+    </message>
+    <message>
+        <source>SNS 태블릿</source>
+        <translation>Social post on a tablet</translation>
+    </message>
+    <message>
+        <source>태블릿 화면의 게시물과 뽑아낸 상자</source>
+        <translation>A post on a tablet screen with pull-out boxes</translation>
+    </message>
+    <message>
+        <source>SNS 휴대폰</source>
+        <translation>Social post on a phone</translation>
+    </message>
+    <message>
+        <source>휴대폰 화면의 게시물과 뽑아낸 상자</source>
+        <translation>A post on a phone screen with pull-out boxes</translation>
+    </message>
+    <message>
+        <source>기사 제목 카드</source>
+        <translation>Headline card</translation>
+    </message>
+    <message>
+        <source>언론사 이름과 큰 헤드라인 (운영자의 줄 그대로)</source>
+        <translation>Outlet name and a large headline (lines as the operator typed them)</translation>
+    </message>
+    <message>
+        <source>인물 발언 (큰 사진)</source>
+        <translation>Speech with a large photo</translation>
+    </message>
+    <message>
+        <source>인물 목록의 사진을 크게, 그 옆에 발언</source>
+        <translation>The people list&apos;s photo, large, with the words beside it</translation>
+    </message>
+    <message>
+        <source>문서 발췌</source>
+        <translation>Document excerpt</translation>
+    </message>
+    <message>
+        <source>공문·판결문·보도자료 같은 문서 면과 형광 줄</source>
+        <translation>A document page such as a notice, ruling or press release, with highlighted lines</translation>
+    </message>
+    <message>
+        <source>짧은 글 게시물</source>
+        <translation>Short post</translation>
+    </message>
+    <message>
+        <source>짧은 글 SNS 게시물: 계정, 글, 시각, 반응 수</source>
+        <translation>A short social post: account, text, time, reactions</translation>
+    </message>
+    <message>
+        <source>사진 게시물</source>
+        <translation>Photo post</translation>
+    </message>
+    <message>
+        <source>사진 중심 SNS 게시물: 사진, 좋아요, 설명 글</source>
+        <translation>A photo-led social post: photo, likes, caption</translation>
+    </message>
+    <message>
+        <source>영상 댓글</source>
+        <translation>Video comments</translation>
+    </message>
+    <message>
+        <source>영상 댓글 목록: 이름(가리기 가능), 시각, 댓글, 좋아요</source>
+        <translation>A list of video comments: name (can be hidden), time, comment, likes</translation>
+    </message>
+    <message>
+        <source>메신저 대화</source>
+        <translation>Messenger chat</translation>
+    </message>
+    <message>
+        <source>두 사람의 메신저·문자 대화 말풍선</source>
+        <translation>Two people&apos;s messenger or text conversation in bubbles</translation>
+    </message>
+    <message>
+        <source>숫자 강조</source>
+        <translation>Big number</translation>
+    </message>
+    <message>
+        <source>큰 숫자 하나나 둘과 단위·설명</source>
+        <translation>One or two big numbers with unit and description</translation>
+    </message>
+    <message>
+        <source>비교 막대</source>
+        <translation>Comparison bars</translation>
+    </message>
+    <message>
+        <source>여론조사·비교 막대 2–5개, 조사 개요와 출처</source>
+        <translation>Two to five poll or comparison bars, with survey details and source</translation>
+    </message>
+    <message>
+        <source>타임라인</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>날짜가 있는 3–6단계 경과</source>
+        <translation>Three to six dated steps</translation>
+    </message>
+    <message>
+        <source>팩트체크</source>
+        <translation>Fact check</translation>
+    </message>
+    <message>
+        <source>주장과 판정 (사실 … 거짓), 근거 출처</source>
+        <translation>Claim and verdict (true … false), with sources</translation>
+    </message>
+    <message>
+        <source>A vs B 비교</source>
+        <translation>A vs B comparison</translation>
+    </message>
+    <message>
+        <source>두 쪽의 이름·사진·요점을 나란히 (같은 크기·같은 색)</source>
+        <translation>Two sides&apos; names, photos and points side by side (same size, same colour)</translation>
+    </message>
+    <message>
+        <source>일정·공지</source>
+        <translation>Schedule or notice</translation>
+    </message>
+    <message>
+        <source>제목과 일시·장소 같은 항목, 아래 안내 줄</source>
+        <translation>A title, items such as date, time and place, and a note line below</translation>
+    </message>
+    <message>
+        <source>발언</source>
+        <translation>Speech</translation>
+    </message>
+    <message>
+        <source>기사</source>
+        <translation>Articles</translation>
+    </message>
+    <message>
+        <source>SNS·메신저</source>
+        <translation>Social and messenger</translation>
+    </message>
+    <message>
+        <source>데이터</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>기타</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>사실</source>
+        <translation>True</translation>
+    </message>
+    <message>
+        <source>대체로 사실</source>
+        <translation>Mostly true</translation>
+    </message>
+    <message>
+        <source>절반의 사실</source>
+        <translation>Half true</translation>
+    </message>
+    <message>
+        <source>대체로 거짓</source>
+        <translation>Mostly false</translation>
+    </message>
+    <message>
+        <source>거짓</source>
+        <translation>False</translation>
+    </message>
+    <message>
+        <source>판단 유보</source>
+        <translation>Unproven</translation>
+    </message>
+</context>
+<context>
     <name>NewsSource</name>
     <message>
         <source>자료화면</source>

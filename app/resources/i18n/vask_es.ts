@@ -6533,6 +6533,205 @@ Tercera línea</translation>
     </message>
 </context>
 <context>
+    <name>NewsQuote</name>
+    <message>
+        <source>발언 카드 1인</source>
+        <translation>Tarjeta de cita, una persona</translation>
+    </message>
+    <message>
+        <source>한 사람의 발언: 사진, 이름·직함, 발언, 맥락</source>
+        <translation>Las palabras de una persona: foto, nombre y cargo, cita, contexto</translation>
+    </message>
+    <message>
+        <source>발언 카드 2인</source>
+        <translation>Tarjeta de cita, dos personas</translation>
+    </message>
+    <message>
+        <source>두 사람의 발언을 지그재그로 (같은 크기·같은 색)</source>
+        <translation>Las palabras de dos personas en zigzag (mismo tamaño, mismo color)</translation>
+    </message>
+    <message>
+        <source>기사 인용</source>
+        <translation>Cita de artículo</translation>
+    </message>
+    <message>
+        <source>매체·제목·기자와 발췌 원문, 형광과 뽑아낸 상자</source>
+        <translation>Medio, titular, periodista y extracto, con resaltados y destacados</translation>
+    </message>
+    <message>
+        <source>SNS 카드</source>
+        <translation>Tarjeta de red social</translation>
+    </message>
+    <message>
+        <source>게시자와 글 (긴 글은 쪽으로)</source>
+        <translation>Autor y publicación (las largas en páginas)</translation>
+    </message>
+    <message>
+        <source>SNS 태블릿</source>
+        <translation>Publicación en tableta</translation>
+    </message>
+    <message>
+        <source>태블릿 화면의 게시물과 뽑아낸 상자</source>
+        <translation>Una publicación en la pantalla de una tableta con destacados</translation>
+    </message>
+    <message>
+        <source>SNS 휴대폰</source>
+        <translation>Publicación en teléfono</translation>
+    </message>
+    <message>
+        <source>휴대폰 화면의 게시물과 뽑아낸 상자</source>
+        <translation>Una publicación en la pantalla de un teléfono con destacados</translation>
+    </message>
+    <message>
+        <source>기사 제목 카드</source>
+        <translation>Tarjeta de titular</translation>
+    </message>
+    <message>
+        <source>언론사 이름과 큰 헤드라인 (운영자의 줄 그대로)</source>
+        <translation>Nombre del medio y titular grande (líneas tal como se escribieron)</translation>
+    </message>
+    <message>
+        <source>인물 발언 (큰 사진)</source>
+        <translation>Cita con foto grande</translation>
+    </message>
+    <message>
+        <source>인물 목록의 사진을 크게, 그 옆에 발언</source>
+        <translation>La foto de la lista de personas en grande, con la cita al lado</translation>
+    </message>
+    <message>
+        <source>문서 발췌</source>
+        <translation>Extracto de documento</translation>
+    </message>
+    <message>
+        <source>공문·판결문·보도자료 같은 문서 면과 형광 줄</source>
+        <translation>Una página de documento (oficio, sentencia, comunicado) con líneas resaltadas</translation>
+    </message>
+    <message>
+        <source>짧은 글 게시물</source>
+        <translation>Publicación breve</translation>
+    </message>
+    <message>
+        <source>짧은 글 SNS 게시물: 계정, 글, 시각, 반응 수</source>
+        <translation>Una publicación breve: cuenta, texto, hora, reacciones</translation>
+    </message>
+    <message>
+        <source>사진 게시물</source>
+        <translation>Publicación con foto</translation>
+    </message>
+    <message>
+        <source>사진 중심 SNS 게시물: 사진, 좋아요, 설명 글</source>
+        <translation>Una publicación centrada en la foto: foto, me gusta, pie de foto</translation>
+    </message>
+    <message>
+        <source>영상 댓글</source>
+        <translation>Comentarios de vídeo</translation>
+    </message>
+    <message>
+        <source>영상 댓글 목록: 이름(가리기 가능), 시각, 댓글, 좋아요</source>
+        <translation>Una lista de comentarios de vídeo: nombre (se puede ocultar), hora, comentario, me gusta</translation>
+    </message>
+    <message>
+        <source>메신저 대화</source>
+        <translation>Conversación de mensajería</translation>
+    </message>
+    <message>
+        <source>두 사람의 메신저·문자 대화 말풍선</source>
+        <translation>Burbujas de una conversación de mensajería o SMS entre dos personas</translation>
+    </message>
+    <message>
+        <source>숫자 강조</source>
+        <translation>Cifra destacada</translation>
+    </message>
+    <message>
+        <source>큰 숫자 하나나 둘과 단위·설명</source>
+        <translation>Una o dos cifras grandes con unidad y descripción</translation>
+    </message>
+    <message>
+        <source>비교 막대</source>
+        <translation>Barras comparativas</translation>
+    </message>
+    <message>
+        <source>여론조사·비교 막대 2–5개, 조사 개요와 출처</source>
+        <translation>De dos a cinco barras de encuesta o comparación, con ficha técnica y fuente</translation>
+    </message>
+    <message>
+        <source>타임라인</source>
+        <translation>Cronología</translation>
+    </message>
+    <message>
+        <source>날짜가 있는 3–6단계 경과</source>
+        <translation>De tres a seis etapas con fecha</translation>
+    </message>
+    <message>
+        <source>팩트체크</source>
+        <translation>Verificación de datos</translation>
+    </message>
+    <message>
+        <source>주장과 판정 (사실 … 거짓), 근거 출처</source>
+        <translation>Afirmación y veredicto (verdadero … falso), con fuentes</translation>
+    </message>
+    <message>
+        <source>A vs B 비교</source>
+        <translation>Comparación A frente a B</translation>
+    </message>
+    <message>
+        <source>두 쪽의 이름·사진·요점을 나란히 (같은 크기·같은 색)</source>
+        <translation>Nombres, fotos y puntos clave de dos partes lado a lado (mismo tamaño, mismo color)</translation>
+    </message>
+    <message>
+        <source>일정·공지</source>
+        <translation>Agenda o aviso</translation>
+    </message>
+    <message>
+        <source>제목과 일시·장소 같은 항목, 아래 안내 줄</source>
+        <translation>Un título, datos como fecha, hora y lugar, y una línea de aviso debajo</translation>
+    </message>
+    <message>
+        <source>발언</source>
+        <translation>Citas</translation>
+    </message>
+    <message>
+        <source>기사</source>
+        <translation>Artículos</translation>
+    </message>
+    <message>
+        <source>SNS·메신저</source>
+        <translation>Redes sociales y mensajería</translation>
+    </message>
+    <message>
+        <source>데이터</source>
+        <translation>Datos</translation>
+    </message>
+    <message>
+        <source>기타</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>사실</source>
+        <translation>Verdadero</translation>
+    </message>
+    <message>
+        <source>대체로 사실</source>
+        <translation>Mayormente verdadero</translation>
+    </message>
+    <message>
+        <source>절반의 사실</source>
+        <translation>Verdad a medias</translation>
+    </message>
+    <message>
+        <source>대체로 거짓</source>
+        <translation>Mayormente falso</translation>
+    </message>
+    <message>
+        <source>거짓</source>
+        <translation>Falso</translation>
+    </message>
+    <message>
+        <source>판단 유보</source>
+        <translation>Sin determinar</translation>
+    </message>
+</context>
+<context>
     <name>NewsSource</name>
     <message>
         <source>자료화면</source>

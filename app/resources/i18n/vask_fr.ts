@@ -6533,6 +6533,205 @@ Troisième ligne</translation>
     </message>
 </context>
 <context>
+    <name>NewsQuote</name>
+    <message>
+        <source>발언 카드 1인</source>
+        <translation>Carte de citation, une personne</translation>
+    </message>
+    <message>
+        <source>한 사람의 발언: 사진, 이름·직함, 발언, 맥락</source>
+        <translation>Les propos d&apos;une personne : photo, nom et fonction, citation, contexte</translation>
+    </message>
+    <message>
+        <source>발언 카드 2인</source>
+        <translation>Carte de citation, deux personnes</translation>
+    </message>
+    <message>
+        <source>두 사람의 발언을 지그재그로 (같은 크기·같은 색)</source>
+        <translation>Les propos de deux personnes en zigzag (même taille, même couleur)</translation>
+    </message>
+    <message>
+        <source>기사 인용</source>
+        <translation>Citation d&apos;article</translation>
+    </message>
+    <message>
+        <source>매체·제목·기자와 발췌 원문, 형광과 뽑아낸 상자</source>
+        <translation>Média, titre, journaliste et extrait, avec surlignages et encadrés</translation>
+    </message>
+    <message>
+        <source>SNS 카드</source>
+        <translation>Carte de réseau social</translation>
+    </message>
+    <message>
+        <source>게시자와 글 (긴 글은 쪽으로)</source>
+        <translation>Auteur et publication (les longues publications en pages)</translation>
+    </message>
+    <message>
+        <source>SNS 태블릿</source>
+        <translation>Publication sur tablette</translation>
+    </message>
+    <message>
+        <source>태블릿 화면의 게시물과 뽑아낸 상자</source>
+        <translation>Une publication sur un écran de tablette avec encadrés</translation>
+    </message>
+    <message>
+        <source>SNS 휴대폰</source>
+        <translation>Publication sur téléphone</translation>
+    </message>
+    <message>
+        <source>휴대폰 화면의 게시물과 뽑아낸 상자</source>
+        <translation>Une publication sur un écran de téléphone avec encadrés</translation>
+    </message>
+    <message>
+        <source>기사 제목 카드</source>
+        <translation>Carte de titre</translation>
+    </message>
+    <message>
+        <source>언론사 이름과 큰 헤드라인 (운영자의 줄 그대로)</source>
+        <translation>Nom du média et grand titre (lignes telles que saisies)</translation>
+    </message>
+    <message>
+        <source>인물 발언 (큰 사진)</source>
+        <translation>Citation avec grande photo</translation>
+    </message>
+    <message>
+        <source>인물 목록의 사진을 크게, 그 옆에 발언</source>
+        <translation>La photo de la liste des personnes en grand, la citation à côté</translation>
+    </message>
+    <message>
+        <source>문서 발췌</source>
+        <translation>Extrait de document</translation>
+    </message>
+    <message>
+        <source>공문·판결문·보도자료 같은 문서 면과 형광 줄</source>
+        <translation>Une page de document (avis, jugement, communiqué) avec des lignes surlignées</translation>
+    </message>
+    <message>
+        <source>짧은 글 게시물</source>
+        <translation>Publication courte</translation>
+    </message>
+    <message>
+        <source>짧은 글 SNS 게시물: 계정, 글, 시각, 반응 수</source>
+        <translation>Une publication courte : compte, texte, heure, réactions</translation>
+    </message>
+    <message>
+        <source>사진 게시물</source>
+        <translation>Publication photo</translation>
+    </message>
+    <message>
+        <source>사진 중심 SNS 게시물: 사진, 좋아요, 설명 글</source>
+        <translation>Une publication centrée sur la photo : photo, mentions j&apos;aime, légende</translation>
+    </message>
+    <message>
+        <source>영상 댓글</source>
+        <translation>Commentaires vidéo</translation>
+    </message>
+    <message>
+        <source>영상 댓글 목록: 이름(가리기 가능), 시각, 댓글, 좋아요</source>
+        <translation>Une liste de commentaires vidéo : nom (masquable), heure, commentaire, mentions j&apos;aime</translation>
+    </message>
+    <message>
+        <source>메신저 대화</source>
+        <translation>Conversation de messagerie</translation>
+    </message>
+    <message>
+        <source>두 사람의 메신저·문자 대화 말풍선</source>
+        <translation>Bulles d&apos;une conversation de messagerie ou SMS entre deux personnes</translation>
+    </message>
+    <message>
+        <source>숫자 강조</source>
+        <translation>Chiffre clé</translation>
+    </message>
+    <message>
+        <source>큰 숫자 하나나 둘과 단위·설명</source>
+        <translation>Un ou deux grands chiffres avec unité et description</translation>
+    </message>
+    <message>
+        <source>비교 막대</source>
+        <translation>Barres de comparaison</translation>
+    </message>
+    <message>
+        <source>여론조사·비교 막대 2–5개, 조사 개요와 출처</source>
+        <translation>Deux à cinq barres de sondage ou de comparaison, avec fiche technique et source</translation>
+    </message>
+    <message>
+        <source>타임라인</source>
+        <translation>Chronologie</translation>
+    </message>
+    <message>
+        <source>날짜가 있는 3–6단계 경과</source>
+        <translation>Trois à six étapes datées</translation>
+    </message>
+    <message>
+        <source>팩트체크</source>
+        <translation>Vérification des faits</translation>
+    </message>
+    <message>
+        <source>주장과 판정 (사실 … 거짓), 근거 출처</source>
+        <translation>Affirmation et verdict (vrai … faux), avec sources</translation>
+    </message>
+    <message>
+        <source>A vs B 비교</source>
+        <translation>Comparaison A contre B</translation>
+    </message>
+    <message>
+        <source>두 쪽의 이름·사진·요점을 나란히 (같은 크기·같은 색)</source>
+        <translation>Noms, photos et points clés des deux camps côte à côte (même taille, même couleur)</translation>
+    </message>
+    <message>
+        <source>일정·공지</source>
+        <translation>Agenda ou avis</translation>
+    </message>
+    <message>
+        <source>제목과 일시·장소 같은 항목, 아래 안내 줄</source>
+        <translation>Un titre, des éléments comme la date, l&apos;heure et le lieu, et une ligne d&apos;information en dessous</translation>
+    </message>
+    <message>
+        <source>발언</source>
+        <translation>Citations</translation>
+    </message>
+    <message>
+        <source>기사</source>
+        <translation>Articles</translation>
+    </message>
+    <message>
+        <source>SNS·메신저</source>
+        <translation>Réseaux sociaux et messagerie</translation>
+    </message>
+    <message>
+        <source>데이터</source>
+        <translation>Données</translation>
+    </message>
+    <message>
+        <source>기타</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>사실</source>
+        <translation>Vrai</translation>
+    </message>
+    <message>
+        <source>대체로 사실</source>
+        <translation>Plutôt vrai</translation>
+    </message>
+    <message>
+        <source>절반의 사실</source>
+        <translation>À moitié vrai</translation>
+    </message>
+    <message>
+        <source>대체로 거짓</source>
+        <translation>Plutôt faux</translation>
+    </message>
+    <message>
+        <source>거짓</source>
+        <translation>Faux</translation>
+    </message>
+    <message>
+        <source>판단 유보</source>
+        <translation>Non établi</translation>
+    </message>
+</context>
+<context>
     <name>NewsSource</name>
     <message>
         <source>자료화면</source>

@@ -6533,6 +6533,205 @@
     </message>
 </context>
 <context>
+    <name>NewsQuote</name>
+    <message>
+        <source>발언 카드 1인</source>
+        <translation>発言カード（1人）</translation>
+    </message>
+    <message>
+        <source>한 사람의 발언: 사진, 이름·직함, 발언, 맥락</source>
+        <translation>1人の発言：写真、名前・肩書き、発言、文脈</translation>
+    </message>
+    <message>
+        <source>발언 카드 2인</source>
+        <translation>発言カード（2人）</translation>
+    </message>
+    <message>
+        <source>두 사람의 발언을 지그재그로 (같은 크기·같은 색)</source>
+        <translation>2人の発言をジグザグに（同じ大きさ・同じ色）</translation>
+    </message>
+    <message>
+        <source>기사 인용</source>
+        <translation>記事の引用</translation>
+    </message>
+    <message>
+        <source>매체·제목·기자와 발췌 원문, 형광과 뽑아낸 상자</source>
+        <translation>媒体・見出し・記者と抜粋原文、マーカーと抜き出しボックス</translation>
+    </message>
+    <message>
+        <source>SNS 카드</source>
+        <translation>SNSカード</translation>
+    </message>
+    <message>
+        <source>게시자와 글 (긴 글은 쪽으로)</source>
+        <translation>投稿者と投稿（長い投稿はページ分け）</translation>
+    </message>
+    <message>
+        <source>SNS 태블릿</source>
+        <translation>SNSタブレット</translation>
+    </message>
+    <message>
+        <source>태블릿 화면의 게시물과 뽑아낸 상자</source>
+        <translation>タブレット画面の投稿と抜き出しボックス</translation>
+    </message>
+    <message>
+        <source>SNS 휴대폰</source>
+        <translation>SNSスマートフォン</translation>
+    </message>
+    <message>
+        <source>휴대폰 화면의 게시물과 뽑아낸 상자</source>
+        <translation>スマートフォン画面の投稿と抜き出しボックス</translation>
+    </message>
+    <message>
+        <source>기사 제목 카드</source>
+        <translation>記事見出しカード</translation>
+    </message>
+    <message>
+        <source>언론사 이름과 큰 헤드라인 (운영자의 줄 그대로)</source>
+        <translation>報道機関名と大きな見出し（オペレーターの改行のまま）</translation>
+    </message>
+    <message>
+        <source>인물 발언 (큰 사진)</source>
+        <translation>人物発言（大きな写真）</translation>
+    </message>
+    <message>
+        <source>인물 목록의 사진을 크게, 그 옆에 발언</source>
+        <translation>人物リストの写真を大きく、その横に発言</translation>
+    </message>
+    <message>
+        <source>문서 발췌</source>
+        <translation>文書の抜粋</translation>
+    </message>
+    <message>
+        <source>공문·판결문·보도자료 같은 문서 면과 형광 줄</source>
+        <translation>公文書・判決文・報道資料のような文書面とマーカー行</translation>
+    </message>
+    <message>
+        <source>짧은 글 게시물</source>
+        <translation>短文投稿</translation>
+    </message>
+    <message>
+        <source>짧은 글 SNS 게시물: 계정, 글, 시각, 반응 수</source>
+        <translation>短文SNS投稿：アカウント、本文、時刻、反応数</translation>
+    </message>
+    <message>
+        <source>사진 게시물</source>
+        <translation>写真投稿</translation>
+    </message>
+    <message>
+        <source>사진 중심 SNS 게시물: 사진, 좋아요, 설명 글</source>
+        <translation>写真中心のSNS投稿：写真、いいね、説明文</translation>
+    </message>
+    <message>
+        <source>영상 댓글</source>
+        <translation>動画コメント</translation>
+    </message>
+    <message>
+        <source>영상 댓글 목록: 이름(가리기 가능), 시각, 댓글, 좋아요</source>
+        <translation>動画コメント一覧：名前（非表示可）、時刻、コメント、いいね</translation>
+    </message>
+    <message>
+        <source>메신저 대화</source>
+        <translation>メッセンジャーの会話</translation>
+    </message>
+    <message>
+        <source>두 사람의 메신저·문자 대화 말풍선</source>
+        <translation>2人のメッセンジャー・SMSの会話の吹き出し</translation>
+    </message>
+    <message>
+        <source>숫자 강조</source>
+        <translation>数字の強調</translation>
+    </message>
+    <message>
+        <source>큰 숫자 하나나 둘과 단위·설명</source>
+        <translation>大きな数字1つか2つと単位・説明</translation>
+    </message>
+    <message>
+        <source>비교 막대</source>
+        <translation>比較バー</translation>
+    </message>
+    <message>
+        <source>여론조사·비교 막대 2–5개, 조사 개요와 출처</source>
+        <translation>世論調査・比較バー2～5本、調査概要と出典</translation>
+    </message>
+    <message>
+        <source>타임라인</source>
+        <translation>タイムライン</translation>
+    </message>
+    <message>
+        <source>날짜가 있는 3–6단계 경과</source>
+        <translation>日付のある3～6段階の経過</translation>
+    </message>
+    <message>
+        <source>팩트체크</source>
+        <translation>ファクトチェック</translation>
+    </message>
+    <message>
+        <source>주장과 판정 (사실 … 거짓), 근거 출처</source>
+        <translation>主張と判定（事実…虚偽）、根拠の出典</translation>
+    </message>
+    <message>
+        <source>A vs B 비교</source>
+        <translation>A対B比較</translation>
+    </message>
+    <message>
+        <source>두 쪽의 이름·사진·요점을 나란히 (같은 크기·같은 색)</source>
+        <translation>両者の名前・写真・要点を並べて（同じ大きさ・同じ色）</translation>
+    </message>
+    <message>
+        <source>일정·공지</source>
+        <translation>日程・お知らせ</translation>
+    </message>
+    <message>
+        <source>제목과 일시·장소 같은 항목, 아래 안내 줄</source>
+        <translation>タイトルと日時・場所などの項目、下に案内行</translation>
+    </message>
+    <message>
+        <source>발언</source>
+        <translation>発言</translation>
+    </message>
+    <message>
+        <source>기사</source>
+        <translation>記事</translation>
+    </message>
+    <message>
+        <source>SNS·메신저</source>
+        <translation>SNS・メッセンジャー</translation>
+    </message>
+    <message>
+        <source>데이터</source>
+        <translation>データ</translation>
+    </message>
+    <message>
+        <source>기타</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>사실</source>
+        <translation>事実</translation>
+    </message>
+    <message>
+        <source>대체로 사실</source>
+        <translation>おおむね事実</translation>
+    </message>
+    <message>
+        <source>절반의 사실</source>
+        <translation>半分事実</translation>
+    </message>
+    <message>
+        <source>대체로 거짓</source>
+        <translation>おおむね虚偽</translation>
+    </message>
+    <message>
+        <source>거짓</source>
+        <translation>虚偽</translation>
+    </message>
+    <message>
+        <source>판단 유보</source>
+        <translation>判定保留</translation>
+    </message>
+</context>
+<context>
     <name>NewsSource</name>
     <message>
         <source>자료화면</source>

@@ -6533,6 +6533,205 @@
     </message>
 </context>
 <context>
+    <name>NewsQuote</name>
+    <message>
+        <source>발언 카드 1인</source>
+        <translation>发言卡（1人）</translation>
+    </message>
+    <message>
+        <source>한 사람의 발언: 사진, 이름·직함, 발언, 맥락</source>
+        <translation>一人的发言：照片、姓名·职务、发言、背景</translation>
+    </message>
+    <message>
+        <source>발언 카드 2인</source>
+        <translation>发言卡（2人）</translation>
+    </message>
+    <message>
+        <source>두 사람의 발언을 지그재그로 (같은 크기·같은 색)</source>
+        <translation>两人的发言交错排列（同样大小·同样颜色）</translation>
+    </message>
+    <message>
+        <source>기사 인용</source>
+        <translation>文章引用</translation>
+    </message>
+    <message>
+        <source>매체·제목·기자와 발췌 원문, 형광과 뽑아낸 상자</source>
+        <translation>媒体·标题·记者与摘录原文，高亮与摘出框</translation>
+    </message>
+    <message>
+        <source>SNS 카드</source>
+        <translation>社交媒体卡</translation>
+    </message>
+    <message>
+        <source>게시자와 글 (긴 글은 쪽으로)</source>
+        <translation>发布者与帖子（长帖分页）</translation>
+    </message>
+    <message>
+        <source>SNS 태블릿</source>
+        <translation>社交媒体平板</translation>
+    </message>
+    <message>
+        <source>태블릿 화면의 게시물과 뽑아낸 상자</source>
+        <translation>平板屏幕上的帖子与摘出框</translation>
+    </message>
+    <message>
+        <source>SNS 휴대폰</source>
+        <translation>社交媒体手机</translation>
+    </message>
+    <message>
+        <source>휴대폰 화면의 게시물과 뽑아낸 상자</source>
+        <translation>手机屏幕上的帖子与摘出框</translation>
+    </message>
+    <message>
+        <source>기사 제목 카드</source>
+        <translation>文章标题卡</translation>
+    </message>
+    <message>
+        <source>언론사 이름과 큰 헤드라인 (운영자의 줄 그대로)</source>
+        <translation>媒体名称与大标题（按操作员的分行）</translation>
+    </message>
+    <message>
+        <source>인물 발언 (큰 사진)</source>
+        <translation>人物发言（大照片）</translation>
+    </message>
+    <message>
+        <source>인물 목록의 사진을 크게, 그 옆에 발언</source>
+        <translation>人物列表的照片放大，旁边是发言</translation>
+    </message>
+    <message>
+        <source>문서 발췌</source>
+        <translation>文件摘录</translation>
+    </message>
+    <message>
+        <source>공문·판결문·보도자료 같은 문서 면과 형광 줄</source>
+        <translation>公文·判决书·新闻稿等文件页面与高亮行</translation>
+    </message>
+    <message>
+        <source>짧은 글 게시물</source>
+        <translation>短帖</translation>
+    </message>
+    <message>
+        <source>짧은 글 SNS 게시물: 계정, 글, 시각, 반응 수</source>
+        <translation>短帖社交媒体帖子：账号、内容、时间、互动数</translation>
+    </message>
+    <message>
+        <source>사진 게시물</source>
+        <translation>图片帖子</translation>
+    </message>
+    <message>
+        <source>사진 중심 SNS 게시물: 사진, 좋아요, 설명 글</source>
+        <translation>以照片为主的社交媒体帖子：照片、点赞、说明文字</translation>
+    </message>
+    <message>
+        <source>영상 댓글</source>
+        <translation>视频评论</translation>
+    </message>
+    <message>
+        <source>영상 댓글 목록: 이름(가리기 가능), 시각, 댓글, 좋아요</source>
+        <translation>视频评论列表：名字（可隐藏）、时间、评论、点赞</translation>
+    </message>
+    <message>
+        <source>메신저 대화</source>
+        <translation>聊天对话</translation>
+    </message>
+    <message>
+        <source>두 사람의 메신저·문자 대화 말풍선</source>
+        <translation>两人的聊天·短信对话气泡</translation>
+    </message>
+    <message>
+        <source>숫자 강조</source>
+        <translation>数字强调</translation>
+    </message>
+    <message>
+        <source>큰 숫자 하나나 둘과 단위·설명</source>
+        <translation>一两个大数字与单位·说明</translation>
+    </message>
+    <message>
+        <source>비교 막대</source>
+        <translation>对比条形</translation>
+    </message>
+    <message>
+        <source>여론조사·비교 막대 2–5개, 조사 개요와 출처</source>
+        <translation>2–5个民调·对比条形，调查概要与出处</translation>
+    </message>
+    <message>
+        <source>타임라인</source>
+        <translation>时间线</translation>
+    </message>
+    <message>
+        <source>날짜가 있는 3–6단계 경과</source>
+        <translation>带日期的3–6个阶段经过</translation>
+    </message>
+    <message>
+        <source>팩트체크</source>
+        <translation>事实核查</translation>
+    </message>
+    <message>
+        <source>주장과 판정 (사실 … 거짓), 근거 출처</source>
+        <translation>主张与判定（属实…不实），依据出处</translation>
+    </message>
+    <message>
+        <source>A vs B 비교</source>
+        <translation>A与B对比</translation>
+    </message>
+    <message>
+        <source>두 쪽의 이름·사진·요점을 나란히 (같은 크기·같은 색)</source>
+        <translation>双方的姓名·照片·要点并列（同样大小·同样颜色）</translation>
+    </message>
+    <message>
+        <source>일정·공지</source>
+        <translation>日程·公告</translation>
+    </message>
+    <message>
+        <source>제목과 일시·장소 같은 항목, 아래 안내 줄</source>
+        <translation>标题与日期时间·地点等项目，下方说明行</translation>
+    </message>
+    <message>
+        <source>발언</source>
+        <translation>发言</translation>
+    </message>
+    <message>
+        <source>기사</source>
+        <translation>文章</translation>
+    </message>
+    <message>
+        <source>SNS·메신저</source>
+        <translation>社交媒体·聊天</translation>
+    </message>
+    <message>
+        <source>데이터</source>
+        <translation>数据</translation>
+    </message>
+    <message>
+        <source>기타</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>사실</source>
+        <translation>属实</translation>
+    </message>
+    <message>
+        <source>대체로 사실</source>
+        <translation>大体属实</translation>
+    </message>
+    <message>
+        <source>절반의 사실</source>
+        <translation>半真半假</translation>
+    </message>
+    <message>
+        <source>대체로 거짓</source>
+        <translation>大体不实</translation>
+    </message>
+    <message>
+        <source>거짓</source>
+        <translation>不实</translation>
+    </message>
+    <message>
+        <source>판단 유보</source>
+        <translation>暂无定论</translation>
+    </message>
+</context>
+<context>
     <name>NewsSource</name>
     <message>
         <source>자료화면</source>

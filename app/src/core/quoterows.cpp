@@ -5,8 +5,15 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace kelm::news {
 
@@ -29,29 +36,51 @@ QString *QuoteRow::fieldByKey(const QString &key)
 QStringList quoteRowKeys(QuoteTemplate quoteTemplate)
 {
     switch (quoteTemplate) {
+    case QuoteTemplate::Comments:
+        return {"label", "text", "note", "value"};
+    case QuoteTemplate::Chat:
+        return {"side", "text", "note"};
     case QuoteTemplate::Number:
-        return {"label", "value", "unit", "note"};
+        return {"label", "value", "unit", "note", "text"};
     case QuoteTemplate::Bars:
         return {"label", "value", "unit"};
     case QuoteTemplate::Timeline:
-        return {"label", "text"};
-    case QuoteTemplate::Chat:
-        return {"side", "label", "text"};
-    case QuoteTemplate::Comments:
-        return {"label", "text", "note"};
     case QuoteTemplate::Notice:
-        return {"text"};
+        return {"label", "text"};
     default:
         return {};
     }
 }
 
-bool revealsRowsInSteps(QuoteTemplate quoteTemplate, int rowSteps)
+bool parseRowNumber(const QString &text, double &value)
 {
-    if (rowSteps == 0 || rowSteps == 1)
-        return rowSteps == 1;
-    return quoteTemplate == QuoteTemplate::Comments || quoteTemplate == QuoteTemplate::Chat
-           || quoteTemplate == QuoteTemplate::FactCheck;
+    QString digits = text.trimmed();
+    digits.remove(QLatin1Char(',')).remove(QLatin1Char('%')).remove(QLatin1Char(' '));
+    bool ok = false;
+    const double number = QLocale::c().toDouble(digits, &ok);
+    if (!ok || !std::isfinite(number))
+        return false;
+    value = number;
+    return true;
+}
+
+bool rowHasContent(QuoteTemplate quoteTemplate, const QuoteRow &row)
+{
+    const auto filled = [](const QString &text) { return !text.trimmed().isEmpty(); };
+    switch (quoteTemplate) {
+    case QuoteTemplate::Comments:
+    case QuoteTemplate::Chat:
+    case QuoteTemplate::Notice:
+        return filled(row.text);
+    case QuoteTemplate::Number:
+        return filled(row.value);
+    case QuoteTemplate::Bars:
+        return filled(row.label) || filled(row.value);
+    case QuoteTemplate::Timeline:
+        return filled(row.label) || filled(row.text);
+    default:
+        return filled(row.label) || filled(row.value) || filled(row.text);
+    }
 }
 
 int parseQuoteSide(const QString &text)
@@ -75,44 +104,141 @@ QuoteRow parseQuoteRow(QuoteTemplate quoteTemplate, const QString &line, const Q
     return row;
 }
 
-bool parseQuoteVerdict(const QString &text, int *verdict)
-{
-    QString word = text.trimmed().toLower();
-    word.remove(QLatin1Char(' ')).remove(QLatin1Char('-')).remove(QLatin1Char('_'));
-    static const std::array<const char *, 6> words{"true", "mostlytrue", "half", "mostlyfalse", "false", "unproven"};
-    static const std::array<QString, 6> labels{QStringLiteral("사실"), QStringLiteral("대체로사실"),
-                                               QStringLiteral("절반의사실"), QStringLiteral("대체로거짓"),
-                                               QStringLiteral("거짓"), QStringLiteral("판단유보")};
-    for (int i = 0; i < 6; ++i) {
-        if (word == QLatin1String(words[size_t(i)]) || word == labels[size_t(i)]) {
-            *verdict = i;
-            return true;
-        }
-    }
-    return false;
-}
-
 namespace {
 
 constexpr qint64 kMaxPictureFileBytes = 64 * 1024 * 1024;
 constexpr qsizetype kMaxInlinePictureMiB = 16;
 constexpr int kPictureAllocationLimitMiB = 256; // a 8192x8192 RGBA picture
+constexpr qint64 kMaxPicturePixels = qint64(kPictureAllocationLimitMiB) * 1024 * 1024 / 4;
+constexpr int kQuotePhotoSide = 1600;
 
-QImage decodePicture(const QByteArray &bytes)
+// JPEG decodes straight at an eighth of its size or more; other formats decode whole first.
+bool decodesScaled(QImageReader &reader)
 {
-    QBuffer buffer;
+    return reader.format() == "jpeg";
+}
+
+void openReader(QBuffer &buffer, QImageReader &reader, const QByteArray &bytes)
+{
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    reader.setDevice(&buffer);
     reader.setAllocationLimit(kPictureAllocationLimitMiB);
+}
+
+// Decoded within the allocation limit; a picture longer than `maxSide` is read scaled down, so
+// that a large photo never lands in memory whole. Null for no picture or a decompression bomb.
+QImage decodePicture(const QByteArray &bytes, int maxSide)
+{
+    QBuffer buffer;
+    QImageReader reader;
+    openReader(buffer, reader, bytes);
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > kMaxPicturePixels && !decodesScaled(reader))
+        return QImage();
+    if (size.isValid() && maxSide > 0 && std::max(size.width(), size.height()) > maxSide)
+        reader.setScaledSize(size.scaled(maxSide, maxSide, Qt::KeepAspectRatio));
     return reader.read();
+}
+
+// The whole of a regular file of less than `limit` bytes. Opened without blocking and checked
+// on the open descriptor, so that a pipe or device put in the file's place cannot stall.
+QByteArray readRegularFile(const QString &path, qint64 limit)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return QByteArray();
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size >= limit) {
+        ::close(fd);
+        return QByteArray();
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return QByteArray();
+    }
+    const QByteArray bytes = file.read(limit);
+    return bytes.size() < limit ? bytes : QByteArray();
+}
+
+constexpr std::array<qint8, 128> kBase64Digits = [] {
+    std::array<qint8, 128> digits{};
+    digits.fill(-1);
+    for (int i = 0; i < 26; ++i) {
+        digits[size_t('A' + i)] = qint8(i);
+        digits[size_t('a' + i)] = qint8(26 + i);
+    }
+    for (int i = 0; i < 10; ++i)
+        digits[size_t('0' + i)] = qint8(52 + i);
+    digits[size_t('+')] = 62;
+    digits[size_t('/')] = 63;
+    return digits;
+}();
+
+int base64Digit(char16_t c)
+{
+    return c < 128 ? kBase64Digits[c] : -1;
+}
+
+// Base64 read as QByteArray::fromBase64 reads it (any character outside the alphabet, "="
+// included, skipped), straight from the UTF-16 text and four characters at a time: the
+// pictures of a quote document run to tens of megabytes.
+QByteArray decodeBase64(QStringView text)
+{
+    QByteArray out(text.size() / 4 * 3 + 3, Qt::Uninitialized);
+    char *to = out.data();
+    const char16_t *from = text.utf16();
+    const char16_t *const end = from + text.size();
+    quint32 bits = 0;
+    int count = 0;
+    while (from < end) {
+        if (count == 0 && end - from >= 4) {
+            const int a = base64Digit(from[0]);
+            const int b = base64Digit(from[1]);
+            const int c = base64Digit(from[2]);
+            const int d = base64Digit(from[3]);
+            if ((a | b | c | d) >= 0) {
+                const quint32 group = quint32(a) << 18 | quint32(b) << 12 | quint32(c) << 6 | quint32(d);
+                to[0] = char(group >> 16);
+                to[1] = char(group >> 8);
+                to[2] = char(group);
+                to += 3;
+                from += 4;
+                continue;
+            }
+        }
+        const int digit = base64Digit(*from++);
+        if (digit < 0)
+            continue;
+        bits = bits << 6 | quint32(digit);
+        count += 6;
+        if (count >= 8) {
+            count -= 8;
+            *to++ = char(bits >> count);
+            bits &= (1u << count) - 1;
+        }
+    }
+    out.truncate(to - out.constData());
+    return out;
 }
 
 } // namespace
 
 bool isPictureData(const QByteArray &bytes)
 {
-    return !decodePicture(bytes).isNull();
+    if (bytes.isEmpty())
+        return false;
+    QBuffer buffer;
+    QImageReader reader;
+    openReader(buffer, reader, bytes);
+    if (!reader.canRead())
+        return false;
+    const QSize size = reader.size();
+    if (!size.isValid()) // a format that tells its size only by decoding
+        return !reader.read().isNull();
+    return !size.isEmpty() && (qint64(size.width()) * size.height() <= kMaxPicturePixels || decodesScaled(reader));
 }
 
 bool readInlinePicture(const QJsonValue &value, const char *key, QByteArray &picture, QString *error)
@@ -124,7 +250,7 @@ bool readInlinePicture(const QJsonValue &value, const char *key, QByteArray &pic
             *error = QStringLiteral("%1 is larger than %2 MiB.").arg(QLatin1String(key)).arg(kMaxInlinePictureMiB);
         return false;
     }
-    const QByteArray bytes = QByteArray::fromBase64(text.toLatin1());
+    const QByteArray bytes = decodeBase64(text);
     if (!bytes.isEmpty() && !isPictureData(bytes)) {
         if (error)
             *error = QStringLiteral("%1 is not a picture.").arg(QLatin1String(key));
@@ -136,22 +262,17 @@ bool readInlinePicture(const QJsonValue &value, const char *key, QByteArray &pic
 
 QByteArray readQuotePhotoFile(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > kMaxPictureFileBytes)
-        return QByteArray();
-    QFile file(info.absoluteFilePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return compressQuotePhoto(file.read(kMaxPictureFileBytes));
+    const QByteArray bytes = readRegularFile(path, kMaxPictureFileBytes);
+    return bytes.isEmpty() ? QByteArray() : compressQuotePhoto(bytes);
 }
 
 QByteArray compressQuotePhoto(const QByteArray &bytes)
 {
-    QImage picture = decodePicture(bytes);
+    QImage picture = decodePicture(bytes, kQuotePhotoSide);
     if (picture.isNull())
         return QByteArray();
-    if (std::max(picture.width(), picture.height()) > 1600)
-        picture = picture.scaled(1600, 1600, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (std::max(picture.width(), picture.height()) > kQuotePhotoSide)
+        picture = picture.scaled(kQuotePhotoSide, kQuotePhotoSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QImage flat(picture.size(), QImage::Format_RGB32);
     flat.fill(Qt::white);
     QPainter painter(&flat);

@@ -32,18 +32,20 @@ struct QuoteRow
     friend bool operator==(const QuoteRow &, const QuoteRow &) = default;
 };
 
-// The row keys the template uses, in order; empty for templates without rows.
+// The row keys of the template in typed order (the row table's columns); empty for templates
+// without rows.
 QStringList quoteRowKeys(QuoteTemplate quoteTemplate);
-// rowSteps 0 or 1 as set; otherwise on for the comments, chat and fact-check cards.
-bool revealsRowsInSteps(QuoteTemplate quoteTemplate, int rowSteps);
-// The "|"-separated parts of the line, trimmed, stored into the template's row keys in order
-// over a copy of `base`.
+// The "|"-separated parts of the line, trimmed, stored into the template's row keys in order over
+// a copy of `base`; an empty part clears its field, keys beyond the parts keep the base's values.
 QuoteRow parseQuoteRow(QuoteTemplate quoteTemplate, const QString &line, const QuoteRow &base);
 // "side": 1 for "1", "r", "right", "me", "나" or "오른쪽" in any case, else 0.
 int parseQuoteSide(const QString &text);
-// 0 true ... 5 unproven, from the words or the Korean labels; case, blanks, "-" and "_" ignored.
-bool parseQuoteVerdict(const QString &text, int *verdict);
-// Whether the bytes decode as a picture, with the reader's allocation limit.
+// A row's number as typed: ",", "%" and blanks removed, read in the C locale, finite only.
+bool parseRowNumber(const QString &text, double &value);
+// Whether the row counts as filled for the template; unit, note and side never do.
+bool rowHasContent(QuoteTemplate quoteTemplate, const QuoteRow &row);
+// Whether the bytes hold a picture the reader can decode within its allocation limit; reads the
+// header only, so a check costs no decoding.
 bool isPictureData(const QByteArray &bytes);
 // An inline picture of a JSON document: base64 of at most 16 MiB of bytes that decode as a
 // picture, or empty. False with "<key> is larger than 16 MiB." or "<key> is not a picture.".

@@ -40,6 +40,28 @@ bool operator==(const QuoteContent &a, const QuoteContent &b)
            && a.itemSteps == b.itemSteps;
 }
 
+void QuoteContent::clearArticleFields()
+{
+    outlet.clear();
+    outletShort = false;
+    headline.clear();
+    section.clear();
+    time.clear();
+    source = SourceInfo();
+    headlineExtras = false;
+    text.clear();
+    highlights.clear();
+    pullouts.clear();
+    items.clear();
+    verdict = 5;
+    note.clear();
+    if (quoteTemplate == QuoteTemplate::FactCheck && !speakers.isEmpty()) {
+        speakers[0].person.clear();
+        speakers[0].name.clear();
+        speakers[0].title.clear();
+    }
+}
+
 void QuoteSettings::selectItem(int n)
 {
     if (articles.isEmpty())

@@ -15,6 +15,9 @@
 
 namespace kelm::news {
 
+// The longest text a quote card keeps in one field, in UTF-16 code units.
+inline constexpr int maxQuoteTextLength = 10000;
+
 // A marked span of a text in UTF-16 code units, end exclusive.
 struct HighlightRange
 {
@@ -84,6 +87,12 @@ struct QuoteContent
     QString note;
     QByteArray imageData;     // the card's picture, encoded
     int itemSteps = -1;       // -1 auto, 0 off, 1 on
+
+    // Whether the card reveals its rows one per step: as set, or by its template when automatic.
+    bool usesItemSteps() const;
+    // Empties what one article of a quote carries of its own (outlet, headline, texts, rows,
+    // source, verdict; a fact-check card's speaker), keeping the quote's look.
+    void clearArticleFields();
 
     friend bool operator==(const QuoteContent &a, const QuoteContent &b);
 };

@@ -4,8 +4,9 @@
 namespace kelm::news {
 namespace {
 
-// The stored form of quotes and news bars since they hold the full card and bar records.
-constexpr int kNewsForm = 2;
+// The stored form of quotes and news bars: 2 since they hold the full card and bar records, 3
+// since every quote card names its template.
+constexpr int kNewsForm = 3;
 
 } // namespace
 
@@ -50,11 +51,12 @@ void writeQuoteOrNewsBar(QJsonObject &object, int inputKind, const QuoteSettings
 void readQuoteOrNewsBar(const QJsonObject &object, int inputKind, QuoteSettings &quote,
                         NewsBarSettings &newsBar)
 {
-    const bool legacy = object.value(QLatin1String("newsForm")).toInt() < kNewsForm;
+    const int form = object.value(QLatin1String("newsForm")).toInt();
+    const bool legacy = form < 2;
     if (inputKind == InputKind::Quote) {
         const QJsonValue value = object.value(QLatin1String("quote"));
         QuoteSettings read;
-        if (value.isObject() && readStoredQuote(value.toObject(), read, legacy))
+        if (value.isObject() && readStoredQuote(value.toObject(), read, form))
             quote = read;
     } else if (inputKind == InputKind::NewsBar) {
         const QJsonValue value = object.value(QLatin1String("newsBar"));

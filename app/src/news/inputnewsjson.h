@@ -8,6 +8,9 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 namespace kelm::news {
 
@@ -21,10 +24,30 @@ QJsonObject writeSourceInfo(const SourceInfo &info);
 QJsonObject writeInputNews(const InputNewsGraphics &news);
 bool readInputNews(const QJsonObject &object, InputNewsGraphics &news, QString *error);
 
+// Whether a picture file named by "imageFile" may be opened; asked before the file is touched.
+using QuoteFileRule = std::function<bool(const QString &path)>;
+
+// The quote document read over `base`: absent keys keep the base's values. On a refused key
+// returns false with one message and leaves `settings` as it was. "imageFile" opens regular
+// files only; the second form asks `mayReadFile` first (calls from the API keep to the media
+// folders).
 bool readQuote(const QJsonObject &object, QuoteSettings &settings, const QuoteSettings &base, QString *error);
-// A quote of a production; `legacy` for one saved before the stored form carried "newsForm".
-bool readStoredQuote(const QJsonObject &object, QuoteSettings &settings, bool legacy);
+bool readQuote(const QJsonObject &object, QuoteSettings &settings, const QuoteSettings &base,
+               const QuoteFileRule &mayReadFile, QString *error);
+// A quote of a production, read over the card that the stored form's writer left out ("newsForm"
+// of the input, 0 when absent). Opens no file.
+bool readStoredQuote(const QJsonObject &object, QuoteSettings &settings, int form);
+// Every key whose value a fresh quote does not imply; "template" always.
 QJsonObject writeQuote(const QuoteSettings &settings);
+// One self-contained card, as a quote list keeps it: always with its template and look.
+bool readQuoteItem(const QJsonObject &object, QuoteContent &content, const QuoteContent &base, QString *error);
+QJsonObject writeQuoteItem(const QuoteContent &content);
+bool readQuoteSpeaker(const QJsonObject &object, QuoteSpeaker &speaker, QString *error);
+QJsonObject writeQuoteSpeaker(const QuoteSpeaker &speaker);
+bool readQuoteRows(const QJsonValue &value, QList<QuoteRow> &rows, QString *error);
+QJsonObject writeQuoteRow(const QuoteRow &row);
+// The 13 keys an article without a template of its own may change of the quote's card.
+const QStringList &quoteArticleKeys();
 bool readNewsBar(const QJsonObject &object, NewsBarSettings &settings, const NewsBarSettings &base,
                  QString *error);
 QJsonObject writeNewsBar(const NewsBarSettings &settings);

@@ -114,7 +114,7 @@ SourceCreditText sourceCreditText(const SourceInfo &info, const QDate &today)
         text.second = QStringLiteral("· ") + datePart;
     else
         text.second = provider + QStringLiteral(" · ") + datePart;
-    if (text.first.isEmpty() && text.second.startsWith(QLatin1String("· ")))
+    if (text.first.isEmpty() && text.second.startsWith(QStringLiteral("· ")))
         text.second.remove(0, 2);
     return text;
 }

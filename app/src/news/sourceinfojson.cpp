@@ -111,11 +111,8 @@ bool readSourceInfo(const QJsonObject &object, SourceInfo &info, const SourceInf
     const auto has = [&object](const char *key) { return object.contains(QLatin1String(key)); };
     const auto text = [&object](const char *key) { return object.value(QLatin1String(key)).toString(); };
     SourceInfo read = object.value(QLatin1String("clear")).toBool(false) ? SourceInfo() : stored;
-    if (has("kind")) {
-        read.kind = sourceKindFromKey(text("kind"));
-        if (read.kind < 0)
-            return fail(QStringLiteral("Unknown source kind: %1").arg(text("kind")));
-    }
+    if (has("kind") && !parseSourceKind(text("kind"), &read.kind))
+        return fail(QStringLiteral("Unknown source kind: %1").arg(text("kind")));
     if (has("provider"))
         read.provider = text("provider").trimmed().left(16);
     if (has("date") && !parseSourceDate(text("date"), read.date))
@@ -129,8 +126,11 @@ bool readSourceInfo(const QJsonObject &object, SourceInfo &info, const SourceInf
         read.dateText = text("dateText").trimmed().left(24);
     if (has("author"))
         read.author = text("author").trimmed().left(20);
-    if (has("url"))
+    if (has("url")) {
         read.url = text("url").trimmed();
+        if (read.url.size() > maxQuoteTextLength)
+            return fail(QStringLiteral("url is longer than %1 characters.").arg(maxQuoteTextLength));
+    }
     if (has("label")) {
         const QString label = text("label").trimmed().toLower();
         if (label == QLatin1String("auto"))
@@ -175,21 +175,25 @@ QJsonObject writeSourceInfo(const SourceInfo &info)
     static constexpr std::array<const char *, 3> kLabels{"auto", "show", "hide"};
     const size_t label = info.label >= 0 && size_t(info.label) < kLabels.size() ? size_t(info.label) : 0;
     QJsonObject object;
-    object.insert(QLatin1String("kind"), sourceKindKey(info.kind));
+    // The kind as the word on air, which the reader takes like the key.
+    const QString kindWord = sourceKindOnAirLabel(info.kind);
+    object.insert(QLatin1String("kind"), kindWord.isEmpty() ? QStringLiteral("없음") : kindWord);
     object.insert(QLatin1String("provider"), info.provider);
     object.insert(QLatin1String("date"), partialDateText(info.date));
     object.insert(QLatin1String("dateStyle"), dateStyleKey(info.dateStyle));
-    object.insert(QLatin1String("dateText"), info.dateText);
-    object.insert(QLatin1String("author"), info.author);
-    object.insert(QLatin1String("url"), info.url);
     object.insert(QLatin1String("label"), QLatin1String(kLabels[label]));
+    for (const auto &[key, text] : {std::pair{"dateText", &info.dateText}, {"author", &info.author}, {"url", &info.url}}) {
+        if (!text->isEmpty())
+            object.insert(QLatin1String(key), *text);
+    }
     if (!info.masks.isEmpty()) {
         QJsonArray masks;
         for (const SourceMask &mask : info.masks)
             masks.append(writeSourceMask(mask));
         object.insert(QLatin1String("masks"), masks);
     }
-    object.insert(QLatin1String("aiHideConfirmed"), info.aiHideConfirmed);
+    if (info.aiHideConfirmed)
+        object.insert(QLatin1String("aiHideConfirmed"), true);
     return object;
 }
 

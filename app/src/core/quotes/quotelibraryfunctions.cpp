@@ -3,6 +3,7 @@
 #include "core/engine.h"
 #include "core/mediafolders.h"
 #include "core/quotes/quotelibrarymodule.h"
+#include "core/quotetemplates.h"
 #include "core/valueparsing.h"
 
 #include <QJsonDocument>
@@ -134,7 +135,7 @@ void syncQuotePage(news::QuoteSettings &quote, bool force)
 {
     const QuoteContent &c = quote.current;
     int steps = 0;
-    if (news::revealsRowsInSteps(c.quoteTemplate, c.itemSteps))
+    if (c.usesItemSteps())
         steps = c.quoteTemplate == news::QuoteTemplate::FactCheck ? 1 : int(c.items.size());
     // A card without row steps is one step.
     steps = std::max(1, steps);
@@ -226,7 +227,7 @@ void registerQuoteLibraryFunctions(Engine &engine, FunctionRegistry &registry)
         return editQuote(*e, call, [&](QuoteContent &c, QString *, bool *) {
             const QString v = call.value.trimmed().toLower();
             if (v.isEmpty() || v == QLatin1String("toggle"))
-                c.itemSteps = news::revealsRowsInSteps(c.quoteTemplate, c.itemSteps) ? 0 : 1;
+                c.itemSteps = c.usesItemSteps() ? 0 : 1;
             else if (v == QLatin1String("on") || v == QLatin1String("true") || v == QLatin1String("1"))
                 c.itemSteps = 1;
             else if (v == QLatin1String("off") || v == QLatin1String("false") || v == QLatin1String("0"))
@@ -241,7 +242,7 @@ void registerQuoteLibraryFunctions(Engine &engine, FunctionRegistry &registry)
     registry.add(QStringLiteral("QuoteVerdict"), [e](const FunctionCall &call) {
         return editQuote(*e, call, [&](QuoteContent &c, QString *, bool *unchanged) {
             int verdict = 0;
-            if (!news::parseQuoteVerdict(call.value, &verdict))
+            if (!news::parseFactCheckVerdict(call.value, verdict))
                 return QStringLiteral("Value must be true, mostlytrue, half, mostlyfalse, false or unproven.");
             *unchanged = verdict == c.verdict;
             c.verdict = verdict;
