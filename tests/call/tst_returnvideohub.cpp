@@ -11,6 +11,7 @@
 #include "render/renderengine.h"
 #include "common/testmain.h"
 
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtEndian>
@@ -234,6 +235,30 @@ private Q_SLOTS:
         QCOMPARE(result.cacheKey() == picture.cacheKey(), unchanged);
         QVERIFY(result.format() == QImage::Format_RGBA8888 || result.format() == QImage::Format_RGBA8888_Premultiplied);
         QCOMPARE(result.pixelColor(5, 5), QColor(10, 200, 30));
+    }
+
+    // A scaled picture keeps its colours where they were: red left, blue right, in either byte order.
+    void scalingKeepsWhereColoursAre_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addRow("ARGB32 premultiplied") << int(QImage::Format_ARGB32_Premultiplied);
+        QTest::addRow("RGBA8888") << int(QImage::Format_RGBA8888);
+        QTest::addRow("RGB888") << int(QImage::Format_RGB888);
+    }
+    void scalingKeepsWhereColoursAre()
+    {
+        QFETCH(int, format);
+        QImage picture(QSize(1920, 1080), QImage::Format(format));
+        picture.fill(Qt::blue);
+        QPainter painter(&picture);
+        painter.fillRect(QRect(0, 0, 960, 1080), Qt::red);
+        painter.end();
+        const QImage result = returnPicture(picture, QSize(1280, 720));
+        QCOMPARE(result.size(), QSize(1280, 720));
+        QCOMPARE(result.pixelColor(100, 700), QColor(Qt::red));
+        QCOMPARE(result.pixelColor(1279, 0), QColor(Qt::blue));
+        const QColor edge = result.pixelColor(640, 360);
+        QVERIFY(edge.red() > 0 || edge.blue() > 0);
     }
 
     // One stamped target makes the stream stamp the picture, and both targets receive it.
