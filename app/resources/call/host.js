@@ -71,9 +71,15 @@
 
   // --- return media buffers, read on request from the program ---
   var videoBuf = null, audioBuf = null;
+  // The page engine's fetch takes no custom scheme; a request does. Null when the read fails.
   function readShared(buf, offset, length) {
-    return fetch(buf.path + '/' + offset + '/' + length, { cache: 'no-store' }).then(function (r) {
-      return r.ok ? r.arrayBuffer() : null;
+    return new Promise(function (resolve) {
+      var request = new XMLHttpRequest();
+      request.open('GET', buf.path + '/' + offset + '/' + length);
+      request.responseType = 'arraybuffer';
+      request.onload = function () { resolve(request.status === 200 || request.status === 0 ? request.response : null); };
+      request.onerror = function () { resolve(null); };
+      request.send();
     });
   }
   function onSharedBuffer(m) {
