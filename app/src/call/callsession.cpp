@@ -366,11 +366,16 @@ QString CallSession::partyName() const
 
 void CallSession::failWith(const QString &text)
 {
+    showState(CallError, 3, text, partyName());
+}
+
+void CallSession::showState(int state, int health, const QString &statusText, const QString &guestName)
+{
     clearStats();
-    m_runtime.health = 3;
-    m_runtime.state = CallError;
-    m_runtime.statusText = text;
-    m_runtime.guestName = partyName();
+    m_runtime.health = health;
+    m_runtime.state = state;
+    m_runtime.statusText = statusText;
+    m_runtime.guestName = guestName;
     schedulePublish();
 }
 
@@ -437,12 +442,7 @@ void CallSession::onPageMessage(const QString &text)
             m_runtime.guestName = partyName();
             schedulePublish();
         } else if (state == QLatin1String("connecting")) {
-            clearStats();
-            m_runtime.health = 3;
-            m_runtime.state = CallConnecting;
-            m_runtime.statusText = m_mediaNotice;
-            m_runtime.guestName = partyName();
-            schedulePublish();
+            showState(CallConnecting, 3, m_mediaNotice, partyName());
         } else if (state == QLatin1String("failed") || state == QLatin1String("disconnected")) {
             const bool party = m_guestId != 0 || (m_settings.connectMode && m_socket);
             setState(party ? CallDisconnected : CallWaiting, message.value(QLatin1String("message")).toString());
@@ -475,12 +475,7 @@ void CallSession::attachGuest(int guestId, const QString &name)
 {
     m_guestId = guestId;
     m_attachedGuestName = name;
-    clearStats();
-    m_runtime.health = 3;
-    m_runtime.state = CallConnecting;
-    m_runtime.statusText = m_mediaNotice;
-    m_runtime.guestName = name;
-    schedulePublish();
+    showState(CallConnecting, 3, m_mediaNotice, name);
     postToPage({{QStringLiteral("t"), QStringLiteral("guest")}, {QStringLiteral("name"), name}});
 }
 
@@ -510,12 +505,7 @@ void CallSession::releaseGuest(int guestId)
     postToPage(bareMessage("hangup"));
     if (m_guestRing)
         m_guestRing->clear();
-    clearStats();
-    m_runtime.state = CallWaiting;
-    m_runtime.health = 0;
-    m_runtime.statusText.clear();
-    m_runtime.guestName.clear();
-    schedulePublish();
+    showState(CallWaiting, 0, QString(), QString());
 }
 
 void CallSession::applyGuestStatus(const QJsonObject &message)
@@ -563,12 +553,7 @@ void CallSession::hangUp()
             m_socket->close(QWebSocketProtocol::CloseCodeNormal, QString());
         }
         postToPage(bareMessage("hangup"));
-        clearStats();
-        m_runtime.health = 3;
-        m_runtime.state = CallDisconnected;
-        m_runtime.statusText.clear();
-        m_runtime.guestName = m_hostName;
-        schedulePublish();
+        showState(CallDisconnected, 3, QString(), m_hostName);
         return;
     }
     if (m_guestId == 0)

@@ -133,6 +133,8 @@ private:
     void setState(int state, const QString &text);
     void clearStats();
     void failWith(const QString &text);
+    // Clears the statistics and publishes the call in this state.
+    void showState(int state, int health, const QString &statusText, const QString &guestName);
     void schedulePublish();
     void publishRuntime();
     QString partyName() const;

@@ -151,12 +151,7 @@ void CallSession::onHostMessage(const QJsonObject &message)
         if (!servers.isEmpty() && m_context.iceServers.isEmpty())
             m_context.iceServers = servers;
         sendConfig();
-        clearStats();
-        m_runtime.health = 3;
-        m_runtime.state = CallConnecting;
-        m_runtime.statusText = m_mediaNotice;
-        m_runtime.guestName = m_hostName;
-        schedulePublish();
+        showState(CallConnecting, 3, m_mediaNotice, m_hostName);
     } else if (type == QLatin1String("error")) {
         const QString text = message.value(QLatin1String("message")).toString();
         if (message.value(QLatin1String("code")).toString() == QLatin1String("offline")) {
@@ -175,15 +170,11 @@ void CallSession::onHostMessage(const QJsonObject &message)
     } else if (type == QLatin1String("replaced") || type == QLatin1String("ended")) {
         m_retryTimer.stop();
         postToPage(bareMessage("hangup"));
-        clearStats();
-        m_runtime.health = 3;
-        m_runtime.state = CallDisconnected;
-        m_runtime.statusText =
-            type == QLatin1String("replaced")
-                ? connectText(QT_TRANSLATE_NOOP("kelm::call::CallSession", "같은 비밀번호로 다른 참가자가 들어왔습니다"))
-                : connectText(QT_TRANSLATE_NOOP("kelm::call::CallSession", "상대가 통화를 끝냈습니다"));
-        m_runtime.guestName = m_hostName;
-        schedulePublish();
+        showState(CallDisconnected, 3,
+                  type == QLatin1String("replaced")
+                      ? connectText(QT_TRANSLATE_NOOP("kelm::call::CallSession", "같은 비밀번호로 다른 참가자가 들어왔습니다"))
+                      : connectText(QT_TRANSLATE_NOOP("kelm::call::CallSession", "상대가 통화를 끝냈습니다")),
+                  m_hostName);
         if (QWebSocket *socket = m_socket) {
             m_socket = nullptr;
             socket->disconnect(this);
@@ -198,12 +189,7 @@ void CallSession::onSocketDisconnected()
     postToPage(bareMessage("hangup"));
     if (m_runtime.state == CallError || m_closing)
         return;
-    clearStats();
-    m_runtime.health = 3;
-    m_runtime.state = CallDisconnected;
-    m_runtime.statusText = m_socket ? m_socket->closeReason() : QString();
-    m_runtime.guestName = m_hostName;
-    schedulePublish();
+    showState(CallDisconnected, 3, m_socket ? m_socket->closeReason() : QString(), m_hostName);
     m_retryTimer.start();
 }
 

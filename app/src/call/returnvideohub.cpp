@@ -211,14 +211,8 @@ int ReturnVideoHub::subscribe(int output, QSize size, std::shared_ptr<VideoTarge
     if (!m_frames || output < 1 || output > 4 || size.isEmpty() || !target)
         return 0;
     const QString key = QStringLiteral("%1/%2x%3").arg(output).arg(size.width()).arg(size.height());
-    if (!m_streams.contains(key)) {
-        Stream stream;
-        stream.output = output;
-        stream.size = size;
-        stream.busy = std::make_shared<std::atomic<bool>>(false);
-        stream.sinkId = m_frames->addProgramSink(output, [this, key](const CpuFrame &frame) { takeFrame(key, frame.image); });
-        m_streams.insert(key, stream);
-    }
+    if (!m_streams.contains(key))
+        openStream(key, output, size, 0, m_frames->addProgramSink(output, sinkFor(key)));
     return addSubscription(key, std::move(target));
 }
 
@@ -237,15 +231,25 @@ int ReturnVideoHub::subscribeRoute(const OutputRoute &route, QSize size, double 
                             .arg(size.width())
                             .arg(size.height())
                             .arg(step);
-    if (!m_streams.contains(key)) {
-        Stream stream;
-        stream.size = size;
-        stream.step = step;
-        stream.busy = std::make_shared<std::atomic<bool>>(false);
-        stream.sinkId = m_frames->addRouteSink(route, [this, key](const CpuFrame &frame) { takeFrame(key, frame.image); });
-        m_streams.insert(key, stream);
-    }
+    if (!m_streams.contains(key))
+        openStream(key, 1, size, step, m_frames->addRouteSink(route, sinkFor(key)));
     return addSubscription(key, std::move(target));
+}
+
+std::function<void(const CpuFrame &)> ReturnVideoHub::sinkFor(const QString &key)
+{
+    return [this, key](const CpuFrame &frame) { takeFrame(key, frame.image); };
+}
+
+void ReturnVideoHub::openStream(const QString &key, int output, QSize size, int step, int sinkId)
+{
+    Stream stream;
+    stream.output = output;
+    stream.size = size;
+    stream.step = step;
+    stream.sinkId = sinkId;
+    stream.busy = std::make_shared<std::atomic<bool>>(false);
+    m_streams.insert(key, stream);
 }
 
 int ReturnVideoHub::addSubscription(const QString &key, std::shared_ptr<VideoTarget> target)

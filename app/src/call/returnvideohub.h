@@ -21,6 +21,7 @@
 
 namespace kelm {
 class OutputFrames;
+struct CpuFrame;
 }
 
 namespace kelm::call {
@@ -100,6 +101,8 @@ private:
         QHash<int, std::shared_ptr<VideoTarget>> subscribers;
     };
 
+    std::function<void(const CpuFrame &)> sinkFor(const QString &key);
+    void openStream(const QString &key, int output, QSize size, int step, int sinkId);
     int addSubscription(const QString &key, std::shared_ptr<VideoTarget> target);
 
     OutputFrames *m_frames;
