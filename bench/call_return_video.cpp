@@ -131,17 +131,6 @@ int main(int argc, char **argv)
             scaleMs << timer.nsecsElapsed() / 1e6;
     }
     benchstats::print("of which the scale alone", scaleMs, 0);
-    QList<double> qtMs;
-    for (int run = 0; run < 110; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        const QImage picture = pictures.at(run % pictures.size())
-                                   .scaled(kReturn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                   .convertToFormat(QImage::Format_RGBA8888);
-        if (run >= 10)
-            qtMs << timer.nsecsElapsed() / 1e6;
-    }
-    benchstats::print("for comparison, Qt's smooth scale and conversion", qtMs, 0);
     const benchload::CpuTimes after = benchload::cpuTimes();
     std::printf("load average %s, CPU steal during the run %.1f %%\n", benchload::loadAverage().constData(),
                 benchload::stealPercent(before, after));

@@ -6,13 +6,10 @@
 #include <QDateTime>
 #include <QMetaObject>
 #include <QRunnable>
-#include <QSysInfo>
 #include <QtEndian>
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <vector>
 
 namespace kelm::call {
 
@@ -57,85 +54,15 @@ private:
 
 } // namespace
 
-namespace {
-
-// Bilinear in 8-bit fixed point, two channels of a pixel per multiplication (0x00ff00ff lanes):
-// each output row blends two source rows into a scratch row (a loop the compiler vectorises),
-// then neighbouring scratch pixels, swapping red and blue for the BGRA bytes of ARGB32.
-inline quint32 blendPixels(quint32 a, quint32 b, quint32 weightB)
-{
-    const quint32 weightA = 256 - weightB;
-    const quint32 redBlue = (((a & 0x00ff00ffu) * weightA + (b & 0x00ff00ffu) * weightB) >> 8) & 0x00ff00ffu;
-    const quint32 greenAlpha = (((a >> 8) & 0x00ff00ffu) * weightA + ((b >> 8) & 0x00ff00ffu) * weightB) & 0xff00ff00u;
-    return redBlue | greenAlpha;
-}
-
-QImage scaleBilinear(const QImage &source, QSize size, bool swapRedBlue)
-{
-    const int sw = source.width();
-    const int sh = source.height();
-    const int dw = size.width();
-    const int dh = size.height();
-    QImage result(size, source.format() == QImage::Format_ARGB32 || source.format() == QImage::Format_RGBA8888
-                            ? QImage::Format_RGBA8888
-                            : QImage::Format_RGBA8888_Premultiplied);
-    std::vector<int> left(static_cast<size_t>(dw));
-    std::vector<quint32> weight(static_cast<size_t>(dw));
-    for (int x = 0; x < dw; ++x) {
-        const double at = std::max(0.0, (x + 0.5) * sw / dw - 0.5);
-        const int column = std::min(int(at), sw - 1);
-        left[size_t(x)] = column;
-        weight[size_t(x)] = column >= sw - 1 ? 0 : quint32((at - column) * 256);
-    }
-    std::vector<quint32> row(static_cast<size_t>(sw) + 1);
-    for (int y = 0; y < dh; ++y) {
-        const double at = std::max(0.0, (y + 0.5) * sh / dh - 0.5);
-        const int top = std::min(int(at), sh - 1);
-        const int bottom = std::min(top + 1, sh - 1);
-        const auto fy = quint16((at - top) * 256);
-        const auto fa = quint16(256 - fy);
-        const uchar *a = source.constScanLine(top);
-        const uchar *c = source.constScanLine(bottom);
-        auto *bytes = reinterpret_cast<uchar *>(row.data());
-        // Products of at most 255 x 256 in 16 bits: the compiler keeps eight bytes a lane.
-        for (int i = 0; i < sw * 4; ++i)
-            bytes[i] = uchar(quint16(quint16(a[i] * fa) + quint16(c[i] * fy)) >> 8);
-        quint32 *blend = row.data();
-        if (swapRedBlue) {
-            for (int i = 0; i < sw; ++i) {
-                const quint32 v = blend[i];
-                blend[i] = (v & 0xff00ff00u) | ((v & 0x000000ffu) << 16) | ((v >> 16) & 0x000000ffu);
-            }
-        }
-        auto *out = reinterpret_cast<quint32 *>(result.scanLine(y));
-        for (int x = 0; x < dw; ++x) {
-            const quint32 *p = blend + left[size_t(x)];
-            out[x] = blendPixels(p[0], p[1], weight[size_t(x)]);
-        }
-    }
-    return result;
-}
-
-} // namespace
 
 QImage returnPicture(const QImage &picture, QSize size)
 {
-    const QImage::Format format = picture.format();
-    const bool rgba = format == QImage::Format_RGBA8888 || format == QImage::Format_RGBA8888_Premultiplied;
-    if (picture.size() == size && rgba)
-        return picture;
-    if (picture.isNull() || size.isEmpty())
-        return {};
-    const bool bgra = QSysInfo::ByteOrder == QSysInfo::LittleEndian
-                      && (format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_ARGB32
-                          || format == QImage::Format_RGB32);
-    if (picture.size() == size)
-        return picture.convertToFormat(QImage::Format_RGBA8888);
-    if (rgba || bgra)
-        return scaleBilinear(picture, size, bgra);
-    return scaleBilinear(picture.convertToFormat(QImage::Format_RGBA8888_Premultiplied), size, false);
+    QImage result = picture.size() == size ? picture
+                                           : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (result.format() != QImage::Format_RGBA8888 && result.format() != QImage::Format_RGBA8888_Premultiplied)
+        result.convertTo(QImage::Format_RGBA8888);
+    return result;
 }
-
 
 void writeVideoTarget(const QImage &picture, VideoTarget *target)
 {
