@@ -483,6 +483,31 @@ private Q_SLOTS:
         QCOMPARE(host->types(), (QStringList{"returnActive", "hangup"}));
     }
 
+    void connectAddressesNameTheCallServer_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("room");
+        QTest::addRow("localhost") << "localhost" << "ws://localhost:8098/ws" << "";
+        QTest::addRow("loopback literal") << "127.0.0.1" << "ws://127.0.0.1:8098/ws" << "";
+        QTest::addRow("private address") << "192.168.0.20" << "wss://192.168.0.20:8098/ws" << "";
+        QTest::addRow("own port") << "192.168.0.20:9443" << "wss://192.168.0.20:9443/ws" << "";
+        QTest::addRow("host name") << "studio.example" << "wss://studio.example:8098/ws" << "";
+        QTest::addRow("typed http") << "http://10.1.2.3:8100/x?y#z" << "ws://10.1.2.3:8100/ws" << "";
+        QTest::addRow("pinned") << "studio.example#fp=ab" << "wss://studio.example:8098/ws" << "";
+        QTest::addRow("join link") << "https://relay.example:8443/j/AbCdEf12?x=1#p=secret" << "wss://relay.example:8443/ws"
+                                   << "abcdef12";
+    }
+    void connectAddressesNameTheCallServer()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, url);
+        QFETCH(QString, room);
+        QString gotRoom = QStringLiteral("unset");
+        QCOMPARE(callServerUrl(address, &gotRoom).toString(), url);
+        QCOMPARE(gotRoom, room);
+    }
+
     // Connect mode joins a loopback call server as "remote" with the input's password, follows
     // its "joined", and ends without a retry on "ended".
     void connectModeJoinsAnotherSwitcher()
@@ -509,8 +534,10 @@ private Q_SLOTS:
         QCOMPARE(host->lastOf("config").value("role").toString(), QStringLiteral("remote"));
         QTRY_COMPARE(received.size(), 1);
         QCOMPARE(received.at(0), (QJsonObject{{"t", "join"}, {"name", "Studio B"}, {"password", "secret12"}, {"role", "remote"}}));
-        peer->sendTextMessage(QStringLiteral("{\"t\":\"joined\",\"host\":\"Main\",\"iceServers\":[]}"));
+        peer->sendTextMessage(QStringLiteral("{\"t\":\"joined\",\"host\":\"Main\",\"iceServers\":[{\"urls\":\"stun:a\"}]}"));
         QTRY_COMPARE(session.runtime().guestName, QStringLiteral("Main"));
+        // An empty ICE list of the session takes the host's.
+        QCOMPARE(host->lastOf("config").value("iceServers").toArray().size(), 1);
         peer->sendTextMessage(QStringLiteral("{\"t\":\"sdp\",\"sid\":1,\"sdp\":{\"type\":\"offer\",\"sdp\":\"v=0\"}}"));
         QTRY_COMPARE(host->lastOf("signal").value("data").toObject().value("sid").toInt(), 1);
         host->page({{"t", "signal"}, {"data", QJsonObject{{"t", "sdp"}, {"sid", 1}}}});
@@ -579,6 +606,44 @@ private Q_SLOTS:
             QTest::qWait(200);
             QVERIFY(received.isEmpty());
         }
+    }
+
+    // "offline" leaves the call Disconnected and tries again after 5 s; any other error ends it.
+    void connectModeRetriesOnlyWhenTheHostIsOffline_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("connections");
+        QTest::addRow("offline") << "offline" << int(CallDisconnected) << 2;
+        QTest::addRow("password") << "password" << int(CallError) << 1;
+    }
+    void connectModeRetriesOnlyWhenTheHostIsOffline()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, state);
+        QFETCH(int, connections);
+        QWebSocketServer server(QStringLiteral("test"), QWebSocketServer::NonSecureMode);
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        int joins = 0;
+        connect(&server, &QWebSocketServer::newConnection, this, [&] {
+            QWebSocket *peer = server.nextPendingConnection();
+            peer->setParent(&server);
+            connect(peer, &QWebSocket::textMessageReceived, this, [&, peer](const QString &) {
+                ++joins;
+                peer->sendTextMessage(QString::fromUtf8(messageText({{"t", "error"}, {"code", code}, {"message", "no"}})));
+            });
+        });
+        CallSession session(callInput([&](InputCallSettings &s) {
+                                s.connectMode = true;
+                                s.connectAddress = QStringLiteral("127.0.0.1:%1").arg(server.serverPort());
+                            }),
+                            SessionContext{});
+        FakeHost::last->page({{"t", "ready"}});
+        QTRY_COMPARE(joins, 1);
+        QTRY_COMPARE(session.runtime().state, state);
+        QCOMPARE(session.runtime().statusText, QStringLiteral("no"));
+        QTest::qWait(5600);
+        QTRY_COMPARE_WITH_TIMEOUT(joins, connections, 2000);
     }
 
     void connectModeWithoutAnAddressIsAnError()

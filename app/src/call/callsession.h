@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
 #include <QUuid>
 
 #include <atomic>
@@ -68,6 +69,11 @@ struct SessionContext
     // Fills "{{LANG}}" and the "{{tr:…}}" markers of a page file in a translation context.
     std::function<QByteArray(const QByteArray &page, const char *context)> translatePage;
 };
+
+// The WebSocket of another switcher's call server for a Connect-mode address: a join link's own
+// server, or a typed address (without TLS only for 127.0.0.1 and localhost, port 8098 unless
+// given), at "/ws"; *room gets the join link's room.
+QUrl callServerUrl(const QString &address, QString *room);
 
 // Every "{{tr:…}}" and "{{trjs:…}}" key of the host page's files, translated in "CallHost".
 QStringList hostPageTexts();

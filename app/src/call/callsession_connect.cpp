@@ -53,6 +53,36 @@ bool acceptsCertificateErrors(const QUrl &url, const QByteArray &pin, const QLis
 
 } // namespace
 
+QUrl callServerUrl(const QString &address, QString *room)
+{
+    const JoinLink link = parseJoinLink(address);
+    if (room)
+        *room = link.ok ? link.room : QString();
+    QUrl url;
+    if (link.ok) {
+        url = QUrl(link.base);
+    } else {
+        QString text = address.trimmed();
+        const qsizetype hash = text.indexOf(QLatin1Char('#'));
+        if (hash >= 0)
+            text.truncate(hash);
+        if (!text.contains(QLatin1String("://"))) {
+            const QString host = QUrl(QLatin1String("http://") + text).host();
+            const bool loopback = host == QLatin1String("127.0.0.1")
+                                  || host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
+            text.prepend(loopback ? QLatin1String("http://") : QLatin1String("https://"));
+        }
+        url = QUrl(text);
+        if (url.port() < 0)
+            url.setPort(kDefaultCallPort);
+    }
+    url.setScheme(url.scheme() == QLatin1String("https") ? QStringLiteral("wss") : QStringLiteral("ws"));
+    url.setPath(QStringLiteral("/ws"));
+    url.setQuery(QString());
+    url.setFragment(QString());
+    return url;
+}
+
 void CallSession::dropSocket(bool now)
 {
     QWebSocket *socket = m_socket;
@@ -79,30 +109,8 @@ void CallSession::connectToHost()
         setState(CallError, connectText(QT_TRANSLATE_NOOP("kelm::call::CallSession", "연결할 주소가 없습니다")));
         return;
     }
-    const JoinLink link = parseJoinLink(address);
-    QUrl url;
-    if (link.ok) {
-        url = QUrl(link.base);
-    } else {
-        QString text = address;
-        const qsizetype hash = text.indexOf(QLatin1Char('#'));
-        if (hash >= 0)
-            text.truncate(hash);
-        if (!text.contains(QLatin1String("://"))) {
-            const QString host = QUrl(QLatin1String("http://") + text).host();
-            const bool loopback = host == QLatin1String("127.0.0.1")
-                                  || host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
-            text.prepend(loopback ? QLatin1String("http://") : QLatin1String("https://"));
-        }
-        url = QUrl(text);
-        if (url.port() < 0)
-            url.setPort(kDefaultCallPort);
-    }
-    url.setScheme(url.scheme() == QLatin1String("https") ? QStringLiteral("wss") : QStringLiteral("ws"));
-    url.setPath(QStringLiteral("/ws"));
-    url.setQuery(QString());
-    url.setFragment(QString());
-
+    QString room;
+    const QUrl url = callServerUrl(address, &room);
     m_socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
     const QByteArray pin = pinnedFingerprint(address);
     QWebSocket *socket = m_socket;
@@ -116,7 +124,6 @@ void CallSession::connectToHost()
         setState(CallError, connectText(QT_TRANSLATE_NOOP("kelm::call::CallSession",
                                                           "상대의 인증서를 확인할 수 없어 연결하지 않았습니다")));
     });
-    const QString room = link.ok ? link.room : QString();
     connect(socket, &QWebSocket::connected, this, [this, room] { sendJoin(room); });
     connect(socket, &QWebSocket::textMessageReceived, this, [this](const QString &text) {
         if (text.size() > kPageMessageLimit)
@@ -189,7 +196,10 @@ void CallSession::onSocketDisconnected()
     postToPage(bareMessage("hangup"));
     if (m_runtime.state == CallError || m_closing)
         return;
-    showState(CallDisconnected, 3, m_socket ? m_socket->closeReason() : QString(), m_hostName);
+    // A server that said why ("offline") before it closed keeps its words over an empty reason.
+    const QString reason = m_socket ? m_socket->closeReason() : QString();
+    const QString text = reason.isEmpty() && m_runtime.state == CallDisconnected ? m_runtime.statusText : reason;
+    showState(CallDisconnected, 3, text, m_hostName);
     m_retryTimer.start();
 }
 
