@@ -27,6 +27,7 @@
 #include <QJsonDocument>
 #include <QMutex>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -256,7 +257,10 @@ private Q_SLOTS:
                 }
             });
         });
+        QString offer;
         connect(&session, &call::CallSession::sendToGuest, this, [&](int, const QJsonObject &m) {
+            if (m.value("t").toString() == "sdp")
+                offer = m.value("sdp").toObject().value("sdp").toString();
             if (guest.socket)
                 guest.socket->sendTextMessage(QString::fromUtf8(call::messageText(m)));
         });
@@ -301,6 +305,16 @@ private Q_SLOTS:
         QVERIFY(chromium.waitForStarted());
 
         QTRY_COMPARE_WITH_TIMEOUT(session.runtime().state, int(call::CallConnected), 60000);
+        // The page's offer asks for stereo Opus at 64 kbit/s and sends the return picture and mix.
+        // (The engine writes the parameters back in its own order.)
+        const QRegularExpression opusLine(QStringLiteral("a=rtpmap:(\\d+) opus/48000/2"));
+        const QString opus = opusLine.match(offer).captured(1);
+        QVERIFY(!opus.isEmpty());
+        const QString fmtp = QRegularExpression(QStringLiteral("a=fmtp:%1 ([^\r\n]*)").arg(opus)).match(offer).captured(1);
+        const QStringList parameters = fmtp.split(QLatin1Char(';'));
+        for (const char *wanted : {"stereo=1", "sprop-stereo=1", "maxaveragebitrate=64000"})
+            QVERIFY2(parameters.contains(QLatin1String(wanted)), qPrintable(fmtp));
+        QCOMPARE(offer.count(QStringLiteral("a=sendrecv")), 2);
         QTRY_COMPARE_WITH_TIMEOUT(engine.findInput(callKey)->title, QStringLiteral("VASK CONNECT - Guest One"), 5000);
 
         // The guest's picture: the page shows it whole, so the middle of the input is its colour.
