@@ -315,12 +315,46 @@ private Q_SLOTS:
         wrong[8] = wrong[8] == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
         QVERIFY(host->get(wrong + "/0/4").isEmpty());
         QVERIFY(host->get(video.chopped(1) + "2/0/4").isEmpty());
+        // The sound pump's read: the header, then what was written since its counter.
+        QCOMPARE(host->get(audio + "/since/0").size(), 16);
+        QCOMPARE(host->get(audio + "/since/0").left(4), QByteArray("KCAL"));
+        QVERIFY(host->get(audio + "/since/x").isEmpty());
         // A rebuilt buffer is a new generation: the old path answers nothing.
         InputItem bigger = callInput([](InputCallSettings &s) { s.bandwidth = QStringLiteral("High1080"); });
         bigger.key = session.inputKey();
         session.applyInput(bigger);
         QVERIFY(host->get(video + "/0/4").isEmpty());
         QCOMPARE(host->get(host->lastOf("sharedbuffer").value("path").toString() + "/0/4"), QByteArray("KCVI"));
+    }
+
+    // The page's sound pump gets what the mix-minus tap wrote since its counter, or the newest
+    // 960 frames once it fell more than the ring behind.
+    void returnSoundIsReadSinceTheCounter_data()
+    {
+        QTest::addColumn<qint64>("behind");
+        QTest::addColumn<int>("frames");
+        QTest::addRow("all of it") << qint64(4800) << 4800;
+        QTest::addRow("up to date") << qint64(0) << 0;
+        QTest::addRow("one block") << qint64(480) << 480;
+        QTest::addRow("a ring behind") << qint64(48001) << 960;
+    }
+    void returnSoundIsReadSinceTheCounter()
+    {
+        QFETCH(qint64, behind);
+        QFETCH(int, frames);
+        media::AudioEngine audio;
+        SessionContext context;
+        context.audioEngine = &audio;
+        CallSession session(callInput(), context);
+        FakeHost *host = FakeHost::last;
+        host->page({{"t", "ready"}});
+        audio.mixDueBlocks(4800);
+        const QString audioPath = host->posted.at(0).value("path").toString();
+        QVERIFY(audioPath.endsWith(QLatin1String("/audio/1")));
+        const quint32 counter = quint32(qint64(4800) - behind);
+        const QByteArray bytes = host->get(audioPath + QStringLiteral("/since/%1").arg(counter));
+        QCOMPARE(bytes.size(), 16 + frames * 8);
+        QCOMPARE(qFromLittleEndian<quint32>(bytes.constData() + 4), 4800u);
     }
 
     void pageMessagesDriveTheCall_data()

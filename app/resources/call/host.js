@@ -72,16 +72,17 @@
   // --- return media buffers, read on request from the program ---
   var videoBuf = null, audioBuf = null;
   // The page engine's fetch takes no custom scheme; a request does. Null when the read fails.
-  function readShared(buf, offset, length) {
+  function getBytes(url) {
     return new Promise(function (resolve) {
       var request = new XMLHttpRequest();
-      request.open('GET', buf.path + '/' + offset + '/' + length);
+      request.open('GET', url);
       request.responseType = 'arraybuffer';
       request.onload = function () { resolve(request.status === 200 || request.status === 0 ? request.response : null); };
       request.onerror = function () { resolve(null); };
       request.send();
     });
   }
+  function readShared(buf, offset, length) { return getBytes(buf.path + '/' + offset + '/' + length); }
   function onSharedBuffer(m) {
     var data = m.data || {};
     if (data.kind === 'video') {
@@ -250,42 +251,26 @@
     remoteSource = audioCtx.createMediaStreamSource(new MediaStream([track]));
     remoteSource.connect(tapNode);
   }
+  // One request a pump: the header and every frame written since the last one (the newest 960
+  // when the page fell a whole ring behind); the first pump after a new buffer only takes the
+  // write counter.
   var pumping = false;
   function pump() {
     if (!audioBuf || !playerNode || pumping)
       return;
     var buf = audioBuf;
     pumping = true;
-    readShared(buf, 0, 16).then(function (ab) {
+    var read = buf.readPos === null ? readShared(buf, 0, 16) : getBytes(buf.path + '/since/' + buf.readPos);
+    read.then(function (ab) {
       if (!ab || buf !== audioBuf)
-        return null;
-      var head = new Uint32Array(ab);
-      var w = head[1], cap = head[2];
-      if (buf.readPos === null) {
-        buf.readPos = w;
-        return null;
-      }
-      var avail = (w - buf.readPos) >>> 0;
-      if (avail === 0)
-        return null;
-      if (avail > cap) {
-        buf.readPos = (w - 960) >>> 0;
-        avail = 960;
-      }
-      var start = buf.readPos % cap;
-      var first = Math.min(avail, cap - start);
-      buf.readPos = w;
-      var reads = [readShared(buf, 64 + start * 8, first * 8)];
-      if (avail > first)
-        reads.push(readShared(buf, 64, (avail - first) * 8));
-      return Promise.all(reads).then(function (parts) {
-        if (buf !== audioBuf || parts.some(function (p) { return !p; }))
-          return;
-        var out = new Float32Array(avail * 2);
-        var at = 0;
-        parts.forEach(function (p) { var f = new Float32Array(p); out.set(f, at); at += f.length; });
-        playerNode.port.postMessage(out.buffer, [out.buffer]);
-      });
+        return;
+      var written = new Uint32Array(ab, 0, 4)[1];
+      var first = buf.readPos === null;
+      buf.readPos = written;
+      if (first || ab.byteLength <= 16)
+        return;
+      var frames = new Float32Array(ab.slice(16));
+      playerNode.port.postMessage(frames.buffer, [frames.buffer]);
     }).catch(function () {}).then(function () { pumping = false; });
   }
   var pumpTimer = null;

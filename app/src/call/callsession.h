@@ -131,6 +131,8 @@ private:
     static QByteArray serveAsset(const PageTranslator &translate, const QString &path, QString *mimeType);
     // "/media/<secret>/<video|audio>/<generation>/<offset>/<length>": bytes of a return buffer.
     static QByteArray serveMedia(const std::shared_ptr<MediaShare> &share, const QString &path, QString *mimeType);
+    // "/media/<secret>/audio/<generation>/since/<counter>".
+    static QByteArray returnSoundSince(const MediaShare &share, const QString &generation, const QString &counter);
 
     void startPage();
     void onPageMessage(const QString &text);

@@ -15,6 +15,7 @@
 #include <QRandomGenerator>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 
 namespace kelm::call {
@@ -46,6 +47,8 @@ bool sameSecret(QStringView a, QStringView b)
     return difference == 0;
 }
 
+constexpr int kStallRestartFrames = 960;
+
 } // namespace
 
 // GUI thread only, but for the buffers' bytes: those are read and written under the targets'
@@ -66,6 +69,33 @@ struct CallSession::MediaShare
         return QStringLiteral("/media/%1/%2/%3").arg(secret, QLatin1String(kind)).arg(generation);
     }
 };
+
+// One read for the page's sound pump: the first 16 header bytes, then the frames written since
+// `counter` (the newest 960 when the page fell more than the ring behind).
+QByteArray CallSession::returnSoundSince(const MediaShare &share, const QString &generationText, const QString &counterText)
+{
+    bool generationOk = false;
+    bool counterOk = false;
+    const quint32 generation = generationText.toUInt(&generationOk);
+    const quint32 counter = counterText.toUInt(&counterOk);
+    if (!generationOk || !counterOk || !share.audioMemory || generation != share.audioGeneration)
+        return {};
+    QMutexLocker lock(&share.audio->mutex);
+    const uchar *memory = share.audioMemory.get();
+    if (share.audio->buffer != memory)
+        return {};
+    const quint32 written = qFromLittleEndian<quint32>(memory + 4);
+    quint32 available = written - counter;
+    if (available > quint32(kReturnAudioFrames))
+        available = kStallRestartFrames;
+    QByteArray bytes(16 + qsizetype(available) * 8, Qt::Uninitialized);
+    std::memcpy(bytes.data(), memory, 16);
+    const quint32 first = (written - available) % quint32(kReturnAudioFrames);
+    const quint32 tail = std::min(available, quint32(kReturnAudioFrames) - first);
+    std::memcpy(bytes.data() + 16, memory + kReturnBufferHeaderBytes + qint64(first) * 8, size_t(tail) * 8);
+    std::memcpy(bytes.data() + 16 + qint64(tail) * 8, memory + kReturnBufferHeaderBytes, size_t(available - tail) * 8);
+    return bytes;
+}
 
 void CallSession::setupShare()
 {
@@ -92,6 +122,12 @@ QByteArray CallSession::serveMedia(const std::shared_ptr<MediaShare> &share, con
     const QStringList parts = path.split(QLatin1Char('/'));
     if (parts.size() != 7 || !sameSecret(parts.at(2), share->secret))
         return {};
+    if (parts.at(3) == QLatin1String("audio") && parts.at(5) == QLatin1String("since")) {
+        QByteArray bytes = returnSoundSince(*share, parts.at(4), parts.at(6));
+        if (!bytes.isEmpty())
+            *mimeType = QStringLiteral("application/octet-stream");
+        return bytes;
+    }
     bool generationOk = false;
     bool offsetOk = false;
     bool lengthOk = false;
