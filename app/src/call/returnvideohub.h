@@ -61,7 +61,7 @@ struct AudioTarget
 void writeVideoTarget(const QImage &picture, VideoTarget *target);
 // Appends count interleaved stereo frames at the write counter (wrapping at 48000).
 void writeAudioTarget(AudioTarget *target, const float *frames, int count);
-// The picture scaled to exactly size (aspect ignored, bilinear) as RGBA8888; one that is already
+// The picture scaled to exactly size (aspect ignored, smooth filtering) as RGBA8888; one already
 // at that size in RGBA8888 or its premultiplied form is returned as it is.
 QImage returnPicture(const QImage &picture, QSize size);
 
