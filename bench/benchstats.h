@@ -36,7 +36,7 @@ inline void print(const char *what, QList<double> ms, double goalMs)
     std::printf("%s: %lld frames, mean %.2f ms, p50 %.2f ms, p95 %.2f ms, max %.2f ms", what,
                 static_cast<long long>(ms.size()), sum / ms.size(), at(0.5), at(0.95), ms.last());
     if (goalMs > 0) // no goal at 0
-        std::printf(" (goal p95 < %.0f ms: %s)", goalMs, at(0.95) < goalMs ? "met" : "missed");
+        std::printf(" (goal p95 < %g ms: %s)", goalMs, at(0.95) < goalMs ? "met" : "missed");
     std::printf("\n");
 }
 

@@ -669,6 +669,29 @@ Dritte Zeile</translation>
     </message>
 </context>
 <context>
+    <name>CallHost</name>
+    <message>
+        <source>게스트를 기다리는 중</source>
+        <translation>Warte auf einen Gast</translation>
+    </message>
+    <message>
+        <source>연결하는 중</source>
+        <translation>Verbindung wird hergestellt</translation>
+    </message>
+    <message>
+        <source>상대에게 연결하는 중</source>
+        <translation>Verbindung zur Gegenseite wird hergestellt</translation>
+    </message>
+    <message>
+        <source>링크(QR 코드)로 연결하기를 기다리는 중</source>
+        <translation>Warte auf eine Verbindung über den Link (QR-Code)</translation>
+    </message>
+    <message>
+        <source>연결하지 못했습니다 (방화벽이 UDP를 막고 있을 수 있습니다)</source>
+        <translation>Verbindung fehlgeschlagen (eine Firewall blockiert möglicherweise UDP)</translation>
+    </message>
+</context>
+<context>
     <name>CommentCards</name>
     <message>
         <source>띠</source>
@@ -8064,6 +8087,41 @@ Klick: Fenster Netzwerkstatus (Graphen und Latenz je Verbindung)</translation>
     <message>
         <source>비밀번호를 너무 많이 틀렸습니다. 1분 뒤에 다시 하세요.</source>
         <translation>Zu viele falsche Passwörter. Versuchen Sie es in 1 Minute erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::call::CallSession</name>
+    <message>
+        <source>통화 페이지를 열 수 없습니다</source>
+        <translation>Die Anrufseite kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>상대가 화면 공유를 시작하기를 기다리는 중</source>
+        <translation>Warte, bis die Gegenseite die Bildschirmfreigabe startet</translation>
+    </message>
+    <message>
+        <source>상대가 화면 공유를 멈췄습니다</source>
+        <translation>Die Gegenseite hat die Bildschirmfreigabe beendet</translation>
+    </message>
+    <message>
+        <source>상대 기기에서 카메라·화면을 쓸 수 없습니다: %1</source>
+        <translation>Kamera oder Bildschirm können auf dem anderen Gerät nicht verwendet werden: %1</translation>
+    </message>
+    <message>
+        <source>연결할 주소가 없습니다</source>
+        <translation>Es gibt keine Adresse zum Verbinden</translation>
+    </message>
+    <message>
+        <source>상대의 인증서를 확인할 수 없어 연결하지 않았습니다</source>
+        <translation>Nicht verbunden: Das Zertifikat der Gegenseite konnte nicht geprüft werden</translation>
+    </message>
+    <message>
+        <source>같은 비밀번호로 다른 참가자가 들어왔습니다</source>
+        <translation>Ein anderer Teilnehmer ist mit demselben Passwort beigetreten</translation>
+    </message>
+    <message>
+        <source>상대가 통화를 끝냈습니다</source>
+        <translation>Die Gegenseite hat den Anruf beendet</translation>
     </message>
 </context>
 <context>

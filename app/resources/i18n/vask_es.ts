@@ -669,6 +669,29 @@ Tercera línea</translation>
     </message>
 </context>
 <context>
+    <name>CallHost</name>
+    <message>
+        <source>게스트를 기다리는 중</source>
+        <translation>Esperando a un invitado</translation>
+    </message>
+    <message>
+        <source>연결하는 중</source>
+        <translation>Conectando</translation>
+    </message>
+    <message>
+        <source>상대에게 연결하는 중</source>
+        <translation>Conectando con la otra parte</translation>
+    </message>
+    <message>
+        <source>링크(QR 코드)로 연결하기를 기다리는 중</source>
+        <translation>Esperando una conexión mediante el enlace (código QR)</translation>
+    </message>
+    <message>
+        <source>연결하지 못했습니다 (방화벽이 UDP를 막고 있을 수 있습니다)</source>
+        <translation>No se pudo conectar (puede que un cortafuegos bloquee UDP)</translation>
+    </message>
+</context>
+<context>
     <name>CommentCards</name>
     <message>
         <source>띠</source>
@@ -8064,6 +8087,41 @@ Clic: ventana de estado de la red (gráficos y latencia por conexión)</translat
     <message>
         <source>비밀번호를 너무 많이 틀렸습니다. 1분 뒤에 다시 하세요.</source>
         <translation>Demasiadas contraseñas incorrectas. Vuelva a intentarlo en 1 minuto.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::call::CallSession</name>
+    <message>
+        <source>통화 페이지를 열 수 없습니다</source>
+        <translation>No se puede abrir la página de la llamada</translation>
+    </message>
+    <message>
+        <source>상대가 화면 공유를 시작하기를 기다리는 중</source>
+        <translation>Esperando a que la otra parte empiece a compartir la pantalla</translation>
+    </message>
+    <message>
+        <source>상대가 화면 공유를 멈췄습니다</source>
+        <translation>La otra parte ha dejado de compartir la pantalla</translation>
+    </message>
+    <message>
+        <source>상대 기기에서 카메라·화면을 쓸 수 없습니다: %1</source>
+        <translation>No se puede usar la cámara o la pantalla en el otro dispositivo: %1</translation>
+    </message>
+    <message>
+        <source>연결할 주소가 없습니다</source>
+        <translation>No hay ninguna dirección a la que conectarse</translation>
+    </message>
+    <message>
+        <source>상대의 인증서를 확인할 수 없어 연결하지 않았습니다</source>
+        <translation>No se conectó: no se pudo verificar el certificado de la otra parte</translation>
+    </message>
+    <message>
+        <source>같은 비밀번호로 다른 참가자가 들어왔습니다</source>
+        <translation>Otro participante se ha unido con la misma contraseña</translation>
+    </message>
+    <message>
+        <source>상대가 통화를 끝냈습니다</source>
+        <translation>La otra parte ha finalizado la llamada</translation>
     </message>
 </context>
 <context>

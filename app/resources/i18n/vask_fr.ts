@@ -669,6 +669,29 @@ Troisième ligne</translation>
     </message>
 </context>
 <context>
+    <name>CallHost</name>
+    <message>
+        <source>게스트를 기다리는 중</source>
+        <translation>En attente d’un invité</translation>
+    </message>
+    <message>
+        <source>연결하는 중</source>
+        <translation>Connexion en cours</translation>
+    </message>
+    <message>
+        <source>상대에게 연결하는 중</source>
+        <translation>Connexion à l’autre partie</translation>
+    </message>
+    <message>
+        <source>링크(QR 코드)로 연결하기를 기다리는 중</source>
+        <translation>En attente d’une connexion par le lien (code QR)</translation>
+    </message>
+    <message>
+        <source>연결하지 못했습니다 (방화벽이 UDP를 막고 있을 수 있습니다)</source>
+        <translation>Connexion impossible (un pare-feu bloque peut-être l’UDP)</translation>
+    </message>
+</context>
+<context>
     <name>CommentCards</name>
     <message>
         <source>띠</source>
@@ -8064,6 +8087,41 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     <message>
         <source>비밀번호를 너무 많이 틀렸습니다. 1분 뒤에 다시 하세요.</source>
         <translation>Trop de mots de passe erronés. Réessayez dans 1 minute.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::call::CallSession</name>
+    <message>
+        <source>통화 페이지를 열 수 없습니다</source>
+        <translation>Impossible d’ouvrir la page d’appel</translation>
+    </message>
+    <message>
+        <source>상대가 화면 공유를 시작하기를 기다리는 중</source>
+        <translation>En attente du partage d’écran de l’autre partie</translation>
+    </message>
+    <message>
+        <source>상대가 화면 공유를 멈췄습니다</source>
+        <translation>L’autre partie a arrêté le partage d’écran</translation>
+    </message>
+    <message>
+        <source>상대 기기에서 카메라·화면을 쓸 수 없습니다: %1</source>
+        <translation>La caméra ou l’écran ne peut pas être utilisé sur l’autre appareil : %1</translation>
+    </message>
+    <message>
+        <source>연결할 주소가 없습니다</source>
+        <translation>Aucune adresse à laquelle se connecter</translation>
+    </message>
+    <message>
+        <source>상대의 인증서를 확인할 수 없어 연결하지 않았습니다</source>
+        <translation>Non connecté : le certificat de l’autre partie n’a pas pu être vérifié</translation>
+    </message>
+    <message>
+        <source>같은 비밀번호로 다른 참가자가 들어왔습니다</source>
+        <translation>Un autre participant a rejoint avec le même mot de passe</translation>
+    </message>
+    <message>
+        <source>상대가 통화를 끝냈습니다</source>
+        <translation>L’autre partie a mis fin à l’appel</translation>
     </message>
 </context>
 <context>

@@ -669,6 +669,29 @@
     </message>
 </context>
 <context>
+    <name>CallHost</name>
+    <message>
+        <source>게스트를 기다리는 중</source>
+        <translation>ゲストを待っています</translation>
+    </message>
+    <message>
+        <source>연결하는 중</source>
+        <translation>接続中</translation>
+    </message>
+    <message>
+        <source>상대에게 연결하는 중</source>
+        <translation>相手に接続中</translation>
+    </message>
+    <message>
+        <source>링크(QR 코드)로 연결하기를 기다리는 중</source>
+        <translation>リンク（QR コード）からの接続を待っています</translation>
+    </message>
+    <message>
+        <source>연결하지 못했습니다 (방화벽이 UDP를 막고 있을 수 있습니다)</source>
+        <translation>接続できませんでした（ファイアウォールが UDP をブロックしている可能性があります）</translation>
+    </message>
+</context>
+<context>
     <name>CommentCards</name>
     <message>
         <source>띠</source>
@@ -8064,6 +8087,41 @@
     <message>
         <source>비밀번호를 너무 많이 틀렸습니다. 1분 뒤에 다시 하세요.</source>
         <translation>パスワードの誤りが多すぎます。1分後にもう一度お試しください。</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::call::CallSession</name>
+    <message>
+        <source>통화 페이지를 열 수 없습니다</source>
+        <translation>通話ページを開けません</translation>
+    </message>
+    <message>
+        <source>상대가 화면 공유를 시작하기를 기다리는 중</source>
+        <translation>相手が画面共有を始めるのを待っています</translation>
+    </message>
+    <message>
+        <source>상대가 화면 공유를 멈췄습니다</source>
+        <translation>相手が画面共有を停止しました</translation>
+    </message>
+    <message>
+        <source>상대 기기에서 카메라·화면을 쓸 수 없습니다: %1</source>
+        <translation>相手の機器でカメラ・画面を使用できません: %1</translation>
+    </message>
+    <message>
+        <source>연결할 주소가 없습니다</source>
+        <translation>接続先のアドレスがありません</translation>
+    </message>
+    <message>
+        <source>상대의 인증서를 확인할 수 없어 연결하지 않았습니다</source>
+        <translation>相手の証明書を確認できないため接続しませんでした</translation>
+    </message>
+    <message>
+        <source>같은 비밀번호로 다른 참가자가 들어왔습니다</source>
+        <translation>同じパスワードで別の参加者が入室しました</translation>
+    </message>
+    <message>
+        <source>상대가 통화를 끝냈습니다</source>
+        <translation>相手が通話を終了しました</translation>
     </message>
 </context>
 <context>

@@ -669,6 +669,29 @@
     </message>
 </context>
 <context>
+    <name>CallHost</name>
+    <message>
+        <source>게스트를 기다리는 중</source>
+        <translation>正在等待嘉宾</translation>
+    </message>
+    <message>
+        <source>연결하는 중</source>
+        <translation>正在连接</translation>
+    </message>
+    <message>
+        <source>상대에게 연결하는 중</source>
+        <translation>正在连接对方</translation>
+    </message>
+    <message>
+        <source>링크(QR 코드)로 연결하기를 기다리는 중</source>
+        <translation>正在等待通过链接（二维码）连接</translation>
+    </message>
+    <message>
+        <source>연결하지 못했습니다 (방화벽이 UDP를 막고 있을 수 있습니다)</source>
+        <translation>无法连接（防火墙可能阻止了 UDP）</translation>
+    </message>
+</context>
+<context>
     <name>CommentCards</name>
     <message>
         <source>띠</source>
@@ -8064,6 +8087,41 @@
     <message>
         <source>비밀번호를 너무 많이 틀렸습니다. 1분 뒤에 다시 하세요.</source>
         <translation>密码错误次数过多。请1分钟后再试。</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::call::CallSession</name>
+    <message>
+        <source>통화 페이지를 열 수 없습니다</source>
+        <translation>无法打开通话页面</translation>
+    </message>
+    <message>
+        <source>상대가 화면 공유를 시작하기를 기다리는 중</source>
+        <translation>正在等待对方开始共享屏幕</translation>
+    </message>
+    <message>
+        <source>상대가 화면 공유를 멈췄습니다</source>
+        <translation>对方已停止共享屏幕</translation>
+    </message>
+    <message>
+        <source>상대 기기에서 카메라·화면을 쓸 수 없습니다: %1</source>
+        <translation>对方设备无法使用摄像头或屏幕：%1</translation>
+    </message>
+    <message>
+        <source>연결할 주소가 없습니다</source>
+        <translation>没有要连接的地址</translation>
+    </message>
+    <message>
+        <source>상대의 인증서를 확인할 수 없어 연결하지 않았습니다</source>
+        <translation>无法验证对方的证书，未建立连接</translation>
+    </message>
+    <message>
+        <source>같은 비밀번호로 다른 참가자가 들어왔습니다</source>
+        <translation>另一位参与者使用相同密码加入了</translation>
+    </message>
+    <message>
+        <source>상대가 통화를 끝냈습니다</source>
+        <translation>对方已结束通话</translation>
     </message>
 </context>
 <context>

@@ -103,6 +103,24 @@ private:
     std::function<void(const QUrl &)> m_refused;
 };
 
+// The features of a host's options that the process's switches (prepareWebEngine put them in
+// the engine's variable) do not disable already: those cannot be disabled any more.
+QStringList featuresNotDisabled(const QStringList &features)
+{
+    QStringList disabled;
+    const QList<QByteArray> switches = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").split(' ');
+    for (const QByteArray &flag : switches) {
+        if (flag.startsWith("--disable-features="))
+            disabled += QString::fromLatin1(flag.mid(19)).split(QLatin1Char(','));
+    }
+    QStringList missing;
+    for (const QString &feature : features) {
+        if (!disabled.contains(feature))
+            missing.append(feature);
+    }
+    return missing;
+}
+
 bool isMediaDeviceFeature(QWebEnginePage::Feature feature)
 {
     return feature == QWebEnginePage::MediaAudioCapture || feature == QWebEnginePage::MediaVideoCapture
@@ -173,9 +191,10 @@ bool QtWebHost::makePage()
         emit failed(hostText(QT_TRANSLATE_NOOP("kelm::platform::WebView2Host", "WebView2 환경을 만들 수 없습니다 (%1)")).arg(error));
         return false;
     }
-    if (!m_options.browserArguments.isEmpty() || !m_options.disabledFeatures.isEmpty())
+    const QStringList ignoredFeatures = featuresNotDisabled(m_options.disabledFeatures);
+    if (!m_options.browserArguments.isEmpty() || !ignoredFeatures.isEmpty())
         qCInfo(lcWebHost) << "page switches apply to the whole process and are set at start-up; ignored:"
-                          << m_options.browserArguments << m_options.disabledFeatures;
+                          << m_options.browserArguments << ignoredFeatures;
 
     if (m_options.readsLocalFiles) {
         m_page = std::make_unique<QWebEnginePage>(m_profile->profile);

@@ -36,6 +36,9 @@ QStringList pageEngineSwitches(int pageMemoryMiB)
     return {QStringLiteral("--disable-background-timer-throttling"), QStringLiteral("--disable-renderer-backgrounding"),
             QStringLiteral("--disable-backgrounding-occluded-windows"),
             QStringLiteral("--autoplay-policy=no-user-gesture-required"),
+            // Call pages offer their real local addresses: a peer on the same network cannot
+            // resolve the engine's mDNS names. The switch is read once for the whole process.
+            QStringLiteral("--disable-features=WebRtcHideLocalIpsWithMdns"),
             QStringLiteral("--js-flags=--max-old-space-size=%1").arg(std::max(16, pageMemoryMiB / 2))};
 }
 
