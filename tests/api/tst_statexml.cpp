@@ -428,6 +428,27 @@ private Q_SLOTS:
                           "warnings=\"\"", "articles=\"1\" article=\"1\" articleTemplates=\"sns\"",
                           "headlineWidth=\"auto\" headlineWidthUsed=\"safe\"", "safeProfile=\"broadcast\""}
            << QStringList{};
+        // The input's own card, not a fresh one: a fact check with an outlet from the list and
+        // a two-article quote.
+        QTest::addRow("quote card of its own") << StateSetup([](Engine &e) {
+            e.mutableState().newsGraphics.outlets << news::OutletEntry{"kbs", "KBS & Co", "KBS", {}, 0};
+            InputItem &in = addStateInput(e, InputKind::Quote);
+            news::QuoteContent &card = in.quote.current;
+            card.quoteTemplate = news::QuoteTemplate::FactCheck;
+            card.highlights = {news::HighlightRange{0, 2}, news::HighlightRange{3, 4}};
+            card.outlet = "kbs";
+            card.size = 2;
+            card.background = 1;
+            card.items = QList<news::QuoteRow>(3);
+            card.verdict = 1;
+            news::QuoteContent second = card;
+            second.quoteTemplate = news::QuoteTemplate::Speech;
+            in.quote.articles = {card, second};
+        }) << QStringList{"quoteTemplate=\"factcheck\"", "highlights=\"2\" pullouts=\"0\"",
+                          "size=\"full\" sizeUsed=\"full\" background=\"none\" outlet=\"KBS &amp; Co\" poster=\"\"",
+                          "articles=\"2\" article=\"1\" articleTemplates=\"factcheck,speech\"",
+                          "items=\"3\" itemsShown=\"0\"", "verdict=\"mostlytrue\""}
+           << QStringList{"quoteTemplate=\"sns\""};
         QTest::addRow("quote under online") << StateSetup([](Engine &e) { addStateInput(e, InputKind::Quote); })
                                             << QStringList{"headlineWidthUsed=\"wide\""} << QStringList{};
     }

@@ -1,13 +1,13 @@
 // The news graphics of the state document: the newsGraphics element of an input and the
 // production's newsGraphics element.
 //
-// The input record keeps a quote's step counters and nothing of a news bar yet; every other
-// value is written as a fresh record of its kind holds it.
+// A news bar is written as a fresh record holds it until the bar's functions come.
 #include "news/newsstatexml.h"
 #include "news/newsstatecredit.h"
 
 #include "core/engine.h"
 #include "core/presetvalues.h"
+#include "core/quotetemplates.h"
 #include "core/xmlescape.h"
 
 #include <QDate>
@@ -28,78 +28,82 @@ const news::PersonEntry *newsFindPerson(const news::NewsGraphicsConfig &config, 
     return nullptr;
 }
 
-QString newsKeyOf(const char *const *keys, int count, int value)
+// The templates that name a poster.
+bool namesPoster(int quoteTemplate)
 {
-    return QLatin1String(keys[value >= 0 && value < count ? value : 0]);
+    using T = news::QuoteTemplate;
+    for (T kind : {T::Sns, T::Tablet, T::Phone, T::Post, T::PhotoPost}) {
+        if (quoteTemplate == int(kind))
+            return true;
+    }
+    return false;
 }
 
-// The values of a quote card the document reads, with a fresh card's values where the input
-// record keeps none.
-struct NewsQuoteView
+QString quoteOutletText(const Engine &engine, const news::QuoteContent &card)
 {
-    int templateKind = 3; // sns
-    bool autoAdvance = false;
-    bool overflow = false;
-    int size = 0;         // auto, basic, full
-    bool backgroundOff = false;
-    int backdropKind = 0; // theme
-    int headlineWidth = 0;
-    int headlineVAlign = 0;
-    int verdict = 5;
-};
+    for (const news::OutletEntry &outlet : engine.state().newsGraphics.outlets) {
+        if (!card.outlet.isEmpty() && outlet.id == card.outlet)
+            return outlet.name;
+    }
+    return card.quoteTemplate == news::QuoteTemplate::Headline ? card.outlet : QString();
+}
 
-constexpr const char *kQuoteTemplateKeys[] = {
-    "speech", "speech2", "article", "sns",    "tablet", "phone",    "headline", "portrait", "document", "post",
-    "photopost", "comments", "chat", "number", "bars", "timeline", "factcheck", "versus", "notice"};
-constexpr int kQuoteTemplateCount = int(std::size(kQuoteTemplateKeys));
-constexpr int kQuoteTemplatePortrait = 7;
-constexpr int kQuoteTemplateNotice = 18;
-constexpr int kQuoteTemplateFactCheck = 16;
-constexpr int kQuoteTemplatePhotoPost = 10;
-
+// The laid-out card's steps and pages come with the card renderer; until then the stored
+// counters of the quote are reported.
 QString newsQuoteAttributes(const Engine &engine, const InputItem &input)
 {
-    const news::QuoteSettings &quote = input.quote;
-    const NewsQuoteView card;
-    static const char *const sizeKeys[] = {"auto", "basic", "full"};
-    static const char *const widthKeys[] = {"auto", "safe", "wide"};
-    static const char *const vAlignKeys[] = {"middle", "top", "bottom"};
     static const char *const backdropKeys[] = {"theme", "solid", "pattern", "photo", "transparent", "input", "graphic"};
-    static const char *const verdictKeys[] = {"true", "mostlytrue", "half", "mostlyfalse", "false", "unproven"};
-    const QString templateKey = newsKeyOf(kQuoteTemplateKeys, kQuoteTemplateCount, card.templateKind);
+    const news::QuoteSettings &quote = input.quote;
+    const news::QuoteContent &card = quote.current;
+    const int templateKind = int(card.quoteTemplate);
+    const QString templateKey = news::quoteTemplateKey(templateKind);
     const int sizeUsed = card.size == 0 ? 1 : card.size; // auto counts as basic without a laid-out card
-    const int articles = quote.articles.isEmpty() ? 1 : int(quote.articles.size());
+    const QList<news::QuoteContent> items = quote.effectiveItems();
+    const int articles = std::max(int(items.size()), 1);
+    const bool backgroundOff = card.background == 1;
+    const int backdropKind = card.backdrop.type >= 0 && card.backdrop.type < 7 ? card.backdrop.type : 0;
 
     QString out = QStringLiteral(" quoteTemplate=\"%1\" step=\"%2\" steps=\"%3\" page=\"%4\" pages=\"%5\" "
                                  "highlights=\"%6\" pullouts=\"%7\"")
                       .arg(templateKey, QString::number(quote.step + 1), QString::number(quote.steps),
                            QString::number(quote.page + 1), QString::number(quote.pages),
-                           QStringLiteral("0"), QStringLiteral("0"));
+                           QString::number(card.highlights.size()), QString::number(card.pullouts.size()));
     out += QStringLiteral(" auto=\"%1\" overflow=\"%2\" warnings=\"\"")
-               .arg(trueFalseText(card.autoAdvance), trueFalseText(card.overflow));
-    // The outlet of a fresh card is empty, and so is the poster name of the SNS-style templates.
-    out += QStringLiteral(" size=\"%1\" sizeUsed=\"%2\" background=\"%3\" outlet=\"\" poster=\"\" staged=\"False\"")
-               .arg(newsKeyOf(sizeKeys, 3, card.size), newsKeyOf(sizeKeys, 3, sizeUsed),
-                    card.backgroundOff ? QStringLiteral("none") : newsKeyOf(backdropKeys, 7, card.backdropKind));
-    out += QStringLiteral(" headlineVAlign=\"%1\"").arg(newsKeyOf(vAlignKeys, 3, card.headlineVAlign));
+               .arg(trueFalseText(card.autoAdvance), trueFalseText(quote.overflow));
+    out += QStringLiteral(" size=\"%1\" sizeUsed=\"%2\" background=\"%3\" outlet=\"%4\" poster=\"%5\" staged=\"False\"")
+               .arg(news::quoteSizeKey(card.size), news::quoteSizeKey(sizeUsed),
+                    backgroundOff ? QStringLiteral("none") : QLatin1String(backdropKeys[backdropKind]),
+                    newsXmlEscaped(quoteOutletText(engine, card)),
+                    newsXmlEscaped(namesPoster(templateKind) ? card.account : QString()));
+    out += QStringLiteral(" headlineVAlign=\"%1\"").arg(news::quoteHeadlineVAlignKey(card.headlineVAlign));
     out += QStringLiteral(" articles=\"%1\" article=\"%2\"").arg(articles).arg(quote.article + 1);
     QStringList templates;
-    for (int i = 0; i < articles; ++i)
+    for (const news::QuoteContent &item : items)
+        templates << news::quoteTemplateKey(int(item.quoteTemplate));
+    if (templates.isEmpty())
         templates << templateKey;
     out += QStringLiteral(" articleTemplates=\"%1\"").arg(templates.join(QLatin1Char(',')));
     const bool broadcast = engine.state().newsGraphics.safeProfile == 1;
     const int widthUsed = card.headlineWidth != 0 ? card.headlineWidth : (broadcast ? 1 : 2);
     out += QStringLiteral(" headlineWidth=\"%1\" headlineWidthUsed=\"%2\"")
-               .arg(newsKeyOf(widthKeys, 3, card.headlineWidth), newsKeyOf(widthKeys, 3, widthUsed));
-    if (!card.backgroundOff && card.backdropKind == 5)
+               .arg(news::quoteHeadlineWidthKey(card.headlineWidth), news::quoteHeadlineWidthKey(widthUsed));
+    if (!backgroundOff && backdropKind == 5)
         out += QStringLiteral(" backgroundInput=\"%1\"").arg(engine.inputNumber(engine.backgroundInput(input)));
-    if (card.templateKind >= kQuoteTemplatePortrait && card.templateKind <= kQuoteTemplateNotice) {
-        out += QStringLiteral(" items=\"0\" itemsShown=\"0\" itemSteps=\"False\"");
-        if (card.templateKind == kQuoteTemplateFactCheck)
-            out += QStringLiteral(" verdict=\"%1\"").arg(newsKeyOf(verdictKeys, 6, card.verdict));
+    if (!backgroundOff && backdropKind == 6)
+        out += QStringLiteral(" backgroundStyle=\"%1\"").arg(newsXmlEscaped(card.backdrop.style));
+    if (!card.backdrop.palette.isEmpty())
+        out += QStringLiteral(" backgroundPalette=\"%1\" backgroundPrimary=\"%2\" backgroundSecondary=\"%3\"")
+                   .arg(newsXmlEscaped(card.backdrop.palette), card.backdrop.primary.name(),
+                        card.backdrop.secondary.name());
+    if (news::usesCardLayout(templateKind)) {
+        out += QStringLiteral(" items=\"%1\" itemsShown=\"0\" itemSteps=\"%2\"")
+                   .arg(card.items.size())
+                   .arg(trueFalseText(card.headlineExtras));
+        if (card.quoteTemplate == news::QuoteTemplate::FactCheck)
+            out += QStringLiteral(" verdict=\"%1\"").arg(news::factCheckVerdictKey(card.verdict));
     }
-    if (card.templateKind == kQuoteTemplatePhotoPost)
-        out += QStringLiteral(" image=\"False\"");
+    if (card.quoteTemplate == news::QuoteTemplate::PhotoPost)
+        out += QStringLiteral(" image=\"%1\"").arg(trueFalseText(!card.imageData.isEmpty()));
     return out;
 }
 
