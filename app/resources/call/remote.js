@@ -595,7 +595,11 @@
       setStatus('');
       applyMedia(message.media, false);
       if (state.mediaError) send({ t: 'status', state: 'nomedia', error: state.mediaError });
-      else if (page === 'screen' && !state.sharing) { send({ t: 'status', state: 'idle' }); setBadge('connected', 'good'); }
+      else if (page === 'screen') {
+        // A share that began before the socket opened is reported now.
+        send({ t: 'status', state: state.sharing ? 'live' : 'idle' });
+        if (!state.sharing) setBadge('connected', 'good');
+      }
       holdWake();
       break;
     case 'error':
