@@ -206,6 +206,7 @@ private Q_SLOTS:
         QTest::addRow("screen page") << "/screen" << html;
         QTest::addRow("guest script") << "/guest.js" << QByteArray("text/javascript; charset=utf-8");
         QTest::addRow("remote style") << "/remote.css" << QByteArray("text/css; charset=utf-8");
+        QTest::addRow("shared script") << "/call.js" << QByteArray("text/javascript; charset=utf-8");
         QTest::addRow("capitals") << "/Cam" << QByteArray();
         QTest::addRow("trailing slash") << "/cam/" << QByteArray();
         QTest::addRow("the socket path") << "/ws" << QByteArray();

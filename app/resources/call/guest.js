@@ -144,39 +144,10 @@
       err_auth: 'La clave del operador no es correcta.'
     }
   };
-  const HTML_LANG = { ko: 'ko', en: 'en', ja: 'ja', zh: 'zh-CN', de: 'de', fr: 'fr', es: 'es' };
-
-  function pickLanguage(candidates) {
-    for (const candidate of candidates) {
-      if (!candidate) continue;
-      const parts = String(candidate).toLowerCase().replace(/_/g, '-').split('-');
-      if (parts[0] === 'zh') {
-        const traditional = parts.includes('hant') ||
-          (!parts.includes('hans') && parts.some(p => p === 'tw' || p === 'hk' || p === 'mo'));
-        if (traditional) continue;
-        return 'zh';
-      }
-      if (HTML_LANG[parts[0]]) return parts[0];
-    }
-    return 'en';
-  }
-
-  // The query and the fragment as one set; the fragment wins.
-  function readParams() {
-    const params = new URLSearchParams(location.search);
-    for (const [key, value] of new URLSearchParams(location.hash.replace(/^#/, ''))) params.set(key, value);
-    return params;
-  }
-
-  const params = readParams();
-  const lang = pickLanguage(params.get('lang') ? [params.get('lang')] : (navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language]));
-  function t(key, arg) {
-    let text = TEXTS[lang][key];
-    if (text === undefined) text = TEXTS.en[key];
-    if (text === undefined) text = TEXTS.ko[key];
-    if (text === undefined) text = key;
-    return arg === undefined ? text : text.split('%1').join(String(arg));
-  }
+  const call = window.VaskCall;
+  const params = call.readParams();
+  const lang = call.pageLanguage(params);
+  const t = call.translator(TEXTS, lang, ['en', 'ko']);
 
   const $ = id => document.getElementById(id);
   const appName = document.body.dataset.app || '';
@@ -206,7 +177,7 @@
   let audioContext = null;
 
   function applyTexts() {
-    document.documentElement.lang = HTML_LANG[lang];
+    document.documentElement.lang = call.HTML_LANG[lang];
     document.querySelectorAll('[data-t]').forEach(el => { el.textContent = t(el.dataset.t); });
     document.querySelectorAll('[data-ph]').forEach(el => { el.placeholder = t(el.dataset.ph); });
     setBrand(hostApp);
@@ -229,57 +200,6 @@
     errorShown = !!text;
   }
 
-  // Time barcode: 40 bits of milliseconds and a check byte, 48 cells in two rows of 24.
-  const TWO40 = 1099511627776;
-  function stampBits(ms) {
-    const value = ms % TWO40;
-    let check = 0;
-    for (let shift = 0; shift < 40; shift += 8) check += Math.floor(value / Math.pow(2, shift)) % 256;
-    const bits = [];
-    for (let i = 0; i < 40; ++i) bits.push(Math.floor(value / Math.pow(2, i)) % 2);
-    for (let i = 0; i < 8; ++i) bits.push((check >> i) & 1);
-    return bits;
-  }
-  function drawStamp(ctx, width, ms) {
-    const s = width / 1280;
-    ctx.fillStyle = '#000';
-    ctx.fillRect(8 * s, 8 * s, 592 * s, 64 * s);
-    stampBits(ms).forEach((bit, i) => {
-      const grey = bit ? 235 : 20;
-      ctx.fillStyle = 'rgb(' + grey + ',' + grey + ',' + grey + ')';
-      ctx.fillRect((16 + 24 * (i % 24)) * s, (16 + 24 * Math.floor(i / 24)) * s, 24 * s, 24 * s);
-    });
-  }
-  function readStamp(video) {
-    const w = video.videoWidth;
-    if (!w || w < 64) return -1;
-    const s = w / 1280;
-    const h = Math.max(1, Math.round(90 * s));
-    const canvas = readStamp.canvas || (readStamp.canvas = document.createElement('canvas'));
-    canvas.width = w; canvas.height = h;
-    const ctx = canvas.getContext('2d', { willReadFrequently: true });
-    ctx.drawImage(video, 0, 0, w, h, 0, 0, w, h);
-    const data = ctx.getImageData(0, 0, w, h).data;
-    const bits = [];
-    for (let i = 0; i < 48; ++i) {
-      const cx = Math.floor((16 + 24 * (i % 24) + 12) * s), cy = Math.floor((16 + 24 * Math.floor(i / 24) + 12) * s);
-      let sum = 0, count = 0;
-      for (let y = cy - 2; y <= cy + 2; ++y) for (let x = cx - 2; x <= cx + 2; ++x) {
-        if (x < 0 || y < 0 || x >= w || y >= h) continue;
-        const o = (y * w + x) * 4;
-        sum += 0.299 * data[o] + 0.587 * data[o + 1] + 0.114 * data[o + 2];
-        ++count;
-      }
-      bits.push(count && sum / count > 128 ? 1 : 0);
-    }
-    let value = 0;
-    for (let i = 0; i < 40; ++i) value += bits[i] * Math.pow(2, i);
-    if (!value) return -1;
-    const expected = stampBits(value);
-    for (let i = 40; i < 48; ++i) if (expected[i] !== bits[i]) return -1;
-    return (Date.now() % TWO40) - value;
-  }
-
   function testPicture() {
     const canvas = document.createElement('canvas');
     canvas.width = 1280; canvas.height = 720;
@@ -291,7 +211,7 @@
       ctx.fillStyle = '#fff';
       ctx.font = '64px sans-serif';
       ctx.fillText('guest ' + now.toISOString().substring(11, 23), 80, 400);
-      drawStamp(ctx, 1280, now.getTime());
+      call.drawStamp(ctx, 1280, now.getTime());
     };
     draw();
     clearInterval(stampTimer);
@@ -402,9 +322,7 @@
     }
   }
 
-  function send(message) {
-    if (ws && ws.readyState === WebSocket.OPEN) ws.send(JSON.stringify(message));
-  }
+  function send(message) { call.send(ws, message); }
 
   function join() {
     if ((ws && ws.readyState <= WebSocket.OPEN) || joined) return;
@@ -415,18 +333,10 @@
     showError('');
     $('joinButton').disabled = true;
     leaving = false;
-    const socket = new WebSocket((location.protocol === 'https:' ? 'wss://' : 'ws://') + location.host + '/ws');
+    const message = { t: 'join', name, password };
+    if (room) message.room = room;
+    const socket = call.openSocket(message, onMessage);
     ws = socket;
-    socket.onopen = () => {
-      const message = { t: 'join', name, password };
-      if (room) message.room = room;
-      socket.send(JSON.stringify(message));
-    };
-    socket.onmessage = event => {
-      let message;
-      try { message = JSON.parse(event.data); } catch (ignored) { return; }
-      if (message && typeof message === 'object' && !Array.isArray(message)) onMessage(message);
-    };
     socket.onclose = () => {
       if (ws !== socket) return;
       ws = null;
@@ -598,11 +508,11 @@
       t: 'guest-stats', connected,
       video: { w: video ? video.frameWidth || 0 : 0, h: video ? video.frameHeight || 0 : 0, decoded, fps: Math.round(fps * 10) / 10 },
       audio: { bytes: audio ? audio.bytesReceived || 0 : 0, energy: audio ? audio.totalAudioEnergy || 0 : 0 },
-      latencyMs: stamp ? readStamp($('remote')) : -1,
+      latencyMs: stamp ? call.readStamp($('remote')) : -1,
       route: local ? local.candidateType : '',
       rttMs: pair && pair.currentRoundTripTime !== undefined ? Math.round(pair.currentRoundTripTime * 1000) : -1
     };
-    if (window.chrome && window.chrome.webview) window.chrome.webview.postMessage(JSON.stringify(lastStats));
+    call.postToHost(lastStats);
     if (connected) setPill(fps > 0 && fps < 10 ? 'slow' : 'connected', fps > 0 && fps < 10 ? 'wait' : 'good');
   }
 

@@ -168,31 +168,11 @@
       noLinkTitle: 'El enlace no es válido', noLinkText: 'Escanee el código QR que se muestra en %1 o abra el enlace tal como lo recibió.'
     }
   };
-  const HTML_LANG = { ko: 'ko', en: 'en', ja: 'ja', zh: 'zh-CN', de: 'de', fr: 'fr', es: 'es' };
-
-  function pickLanguage(candidates) {
-    for (const candidate of candidates) {
-      if (!candidate) continue;
-      const parts = String(candidate).toLowerCase().replace(/_/g, '-').split('-');
-      if (parts[0] === 'zh') {
-        if (parts.includes('hant') || (!parts.includes('hans') && parts.some(p => p === 'tw' || p === 'hk' || p === 'mo'))) continue;
-        return 'zh';
-      }
-      if (HTML_LANG[parts[0]]) return parts[0];
-    }
-    return 'en';
-  }
-
-  const params = new URLSearchParams(location.search);
-  for (const [key, value] of new URLSearchParams(location.hash.replace(/^#/, ''))) params.set(key, value);
-  const lang = pickLanguage(params.get('lang') ? [params.get('lang')] : (navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language]));
+  const call = window.VaskCall;
+  const params = call.readParams();
+  const lang = call.pageLanguage(params);
   const appName = document.body.dataset.app || '';
-  function t(key, arg) {
-    let text = TEXTS[lang][key];
-    if (text === undefined) text = TEXTS.en[key];
-    if (text === undefined) text = key;
-    return text.split('%1').join(arg === undefined ? appName : String(arg));
-  }
+  const t = call.translator(TEXTS, lang, ['en'], appName);
 
   const $ = id => document.getElementById(id);
   const pathMatch = /^\/(cam|screen)(?:\/([A-Za-z0-9]+))?\/?$/.exec(location.pathname);
@@ -252,9 +232,7 @@
     $('badge').className = 'badge ' + (level || '');
   }
   function setStatus(text) { $('status').textContent = text || ''; }
-  function send(message) {
-    if (state.ws && state.ws.readyState === WebSocket.OPEN) state.ws.send(JSON.stringify(message));
-  }
+  function send(message) { call.send(state.ws, message); }
 
   function notice(titleKey, text, buttonKey, action, final) {
     $('notice').hidden = false;
@@ -306,21 +284,6 @@
     placePip();
   }
 
-  // Time barcode: 40 bits of milliseconds and a check byte, 48 cells in two rows of 24.
-  function drawStamp(ctx, width, ms) {
-    const s = width / 1280;
-    const value = ms % 1099511627776;
-    let check = 0;
-    for (let shift = 0; shift < 40; shift += 8) check += Math.floor(value / Math.pow(2, shift)) % 256;
-    ctx.fillStyle = '#000';
-    ctx.fillRect(8 * s, 8 * s, 592 * s, 64 * s);
-    for (let i = 0; i < 48; ++i) {
-      const bit = i < 40 ? Math.floor(value / Math.pow(2, i)) % 2 : (check >> (i - 40)) & 1;
-      const grey = bit ? 235 : 20;
-      ctx.fillStyle = 'rgb(' + grey + ',' + grey + ',' + grey + ')';
-      ctx.fillRect((16 + 24 * (i % 24)) * s, (16 + 24 * Math.floor(i / 24)) * s, 24 * s, 24 * s);
-    }
-  }
   let testTimer = 0;
   function testTrack() {
     const canvas = document.createElement('canvas');
@@ -334,7 +297,7 @@
       ctx.fillStyle = '#fff';
       ctx.font = Math.round(64 * s) + 'px sans-serif';
       ctx.fillText(page + ' ' + now.toISOString().substring(11, 23), 80 * s, 400 * s);
-      drawStamp(ctx, w, now.getTime());
+      call.drawStamp(ctx, w, now.getTime());
     };
     draw();
     clearInterval(testTimer);
@@ -555,19 +518,11 @@
     if (state.gaveUp || (state.ws && state.ws.readyState <= WebSocket.OPEN)) return;
     clearTimeout(state.reconnectTimer);
     setBadge('connecting', '');
-    const socket = new WebSocket((location.protocol === 'https:' ? 'wss://' : 'ws://') + location.host + '/ws');
+    const join = { t: 'join', name: label, password: secret, role: page };
+    if (room) join.room = room;
+    const socket = call.openSocket(join, onMessage);
     state.ws = socket;
-    socket.onopen = () => {
-      state.everOpened = true;
-      const message = { t: 'join', name: label, password: secret, role: page };
-      if (room) message.room = room;
-      socket.send(JSON.stringify(message));
-    };
-    socket.onmessage = event => {
-      let message;
-      try { message = JSON.parse(event.data); } catch (ignored) { return; }
-      if (message && typeof message === 'object' && !Array.isArray(message)) onMessage(message);
-    };
+    socket.addEventListener('open', () => { state.everOpened = true; });
     socket.onclose = () => {
       if (state.ws !== socket) return;
       state.ws = null;
@@ -849,7 +804,7 @@
       const local = pair ? candidates[pair.localCandidateId] : null, far = pair ? candidates[pair.remoteCandidateId] : null;
       const connected = pc.connectionState === 'connected';
       const stats = {
-        t: 'guest-stats', page, joined: state.joined, connected, tally: state.tally, lang: HTML_LANG[lang],
+        t: 'guest-stats', page, joined: state.joined, connected, tally: state.tally, lang: call.HTML_LANG[lang],
         video: { w: out ? out.frameWidth || 0 : 0, h: out ? out.frameHeight || 0 : 0, sent, fps: Math.round(fps * 10) / 10,
           kbps: last ? Math.round(rate(bytes, last.bytes) * 8 / 1000) : 0,
           codec: out && codecs[out.codecId] ? String(codecs[out.codecId].mimeType || '').replace(/^video\//, '') : '' },
@@ -868,7 +823,7 @@
       }
       last = { at: now, sent, bytes, decoded, received };
       state.stats = stats;
-      if (window.chrome && window.chrome.webview) window.chrome.webview.postMessage(JSON.stringify(stats));
+      call.postToHost(stats);
       if (connected) {
         setBadge(fps > 0 && fps < 10 ? 'slow' : 'connected', fps > 0 && fps < 10 ? '' : 'good');
         if (++state.reports % 5 === 0) sendDiag(stats, out, remote, pair);
@@ -937,7 +892,7 @@
   window.__remoteStats = () => state.stats;
   window.__pip = pipActions;
 
-  document.documentElement.lang = HTML_LANG[lang];
+  document.documentElement.lang = call.HTML_LANG[lang];
   $('rotateText').textContent = t('rotate');
   $('rotateOk').textContent = t('ok');
   $('startButton').textContent = t('startShare');
@@ -952,8 +907,8 @@
   if (stamp && window.chrome && window.chrome.webview) {
     const early = setInterval(() => {
       if (state.statsTimer) { clearInterval(early); return; }
-      window.chrome.webview.postMessage(JSON.stringify({ page, joined: state.joined, connected: false, tally: state.tally,
-        lang: HTML_LANG[lang], text: (document.body.innerText || '').substring(0, 1500) }));
+      call.postToHost({ page, joined: state.joined, connected: false, tally: state.tally, lang: call.HTML_LANG[lang],
+        text: (document.body.innerText || '').substring(0, 1500) });
     }, 1000);
   }
   if (page === 'cam') {

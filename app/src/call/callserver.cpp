@@ -53,6 +53,7 @@ const Page kPages[] = {
     {"/guest.js", ":/call/guest.js", kScriptType},
     {"/guest.css", ":/call/guest.css", kCssType},
     {"/icon.svg", ":/call/icon.svg", QByteArrayLiteral("image/svg+xml")},
+    {"/call.js", ":/call/call.js", kScriptType}, // what both pages' scripts share
     {"/cam", ":/call/remote.html", kHtmlType},
     {"/screen", ":/call/remote.html", kHtmlType},
     {"/remote.js", ":/call/remote.js", kScriptType},

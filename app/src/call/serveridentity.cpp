@@ -14,6 +14,15 @@ namespace {
 constexpr QFileDevice::Permissions kOwnerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr QFileDevice::Permissions kOwnerOnlyFolder = kOwnerOnlyFile | QFileDevice::ExeOwner;
 
+const char kNotPem[] = "The certificate or its key cannot be read (PEM expected).";
+
+bool failWith(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
 bool readWhole(const QString &path, QByteArray *bytes)
 {
     QFile file(path);
@@ -50,28 +59,17 @@ bool readServerIdentity(const QString &certificatePath, const QString &keyPath, 
 {
     QByteArray certificatePem;
     QByteArray keyPem;
-    if (!readWhole(certificatePath, &certificatePem) || !readWhole(keyPath, &keyPem)) {
-        if (error)
-            *error = QStringLiteral("Cannot read the certificate / key: %1").arg(certificatePath);
-        return false;
-    }
-    if (!parseIdentity(certificatePem, keyPem, identity)) {
-        if (error)
-            *error = QStringLiteral("The certificate or its key cannot be read (PEM expected).");
-        return false;
-    }
-    return true;
+    if (!readWhole(certificatePath, &certificatePem) || !readWhole(keyPath, &keyPem))
+        return failWith(error, QStringLiteral("Cannot read the certificate / key: %1").arg(certificatePath));
+    return parseIdentity(certificatePem, keyPem, identity) || failWith(error, QLatin1String(kNotPem));
 }
 
 bool selfSignedIdentity(const QString &folder, const QString &commonName, const QStringList &hosts,
                         ServerIdentity *identity, QString *error)
 {
     const QString cannotWrite = QStringLiteral("Cannot write the certificate files in %1").arg(folder);
-    if (!QDir().mkpath(folder) || !QFile::setPermissions(folder, kOwnerOnlyFolder)) {
-        if (error)
-            *error = cannotWrite;
-        return false;
-    }
+    if (!QDir().mkpath(folder) || !QFile::setPermissions(folder, kOwnerOnlyFolder))
+        return failWith(error, cannotWrite);
     const QString certificatePath = QDir(folder).filePath(QStringLiteral("selfsigned-cert.pem"));
     const QString keyPath = QDir(folder).filePath(QStringLiteral("selfsigned-key.pem"));
     QByteArray certificatePem;
@@ -79,7 +77,7 @@ bool selfSignedIdentity(const QString &folder, const QString &commonName, const 
     if (readWhole(certificatePath, &certificatePem) && readWhole(keyPath, &keyPem)
         && parseIdentity(certificatePem, keyPem, identity) && stillValid(*identity)
         && keyMatchesCertificate(certificatePem, keyPem)) {
-        // A key left readable by others by an older version is closed again.
+        // A key file whose rights were widened by hand is narrowed again.
         QFile::setPermissions(keyPath, kOwnerOnlyFile);
         return true;
     }
@@ -87,17 +85,9 @@ bool selfSignedIdentity(const QString &folder, const QString &commonName, const 
         return false;
     if (!platform::writeFileAtomically(keyPath, keyPem, nullptr, kOwnerOnlyFile)
         || !platform::writeFileAtomically(certificatePath, certificatePem, nullptr,
-                                          kOwnerOnlyFile | QFileDevice::ReadGroup | QFileDevice::ReadOther)) {
-        if (error)
-            *error = cannotWrite;
-        return false;
-    }
-    if (!parseIdentity(certificatePem, keyPem, identity)) {
-        if (error)
-            *error = QStringLiteral("The certificate or its key cannot be read (PEM expected).");
-        return false;
-    }
-    return true;
+                                          kOwnerOnlyFile | QFileDevice::ReadGroup | QFileDevice::ReadOther))
+        return failWith(error, cannotWrite);
+    return parseIdentity(certificatePem, keyPem, identity) || failWith(error, QLatin1String(kNotPem));
 }
 
 QString fingerprintText(const QSslCertificate &certificate)
