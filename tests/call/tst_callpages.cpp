@@ -384,6 +384,10 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] {
             return pc.evaluate(QStringLiteral("(() => { const s = window.__remoteStats(); return !!s && s.pip.decoded > 0; })()")).toBool();
         }, 30000));
+        // Still sharing, with pictures going out, once the call is up.
+        QVERIFY(QTest::qWaitFor([&] { return pc.evaluate(QStringLiteral("window.__remoteStats().video.fps > 0")).toBool(); }, 15000));
+        QVERIFY(pc.evaluate(QStringLiteral("document.getElementById('startView').hidden")).toBool());
+        QVERIFY(!pc.evaluate(QStringLiteral("document.getElementById('stopButton').hidden")).toBool());
         QCOMPARE(pc.evaluate(QStringLiteral("document.title")).toString(), QStringLiteral("PC-Bildschirm · ") + QCoreApplication::applicationName());
         QCOMPARE(pc.evaluate(QStringLiteral("getComputedStyle(document.getElementById('tally')).borderTopWidth")).toString(), QStringLiteral("6px"));
         bool live = false;

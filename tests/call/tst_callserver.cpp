@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QLoggingCategory>
 #include <QNetworkRequest>
 #include <QProcess>
 #include <QSignalSpy>
@@ -303,6 +304,28 @@ private Q_SLOTS:
         QCOMPARE(headers.value("referrer-policy"), QByteArray("no-referrer"));
         QVERIFY(headers.value("content-security-policy").startsWith("default-src 'self'; connect-src 'self' ws: wss:;"));
         QVERIFY(headers.value("content-security-policy").endsWith("script-src 'self'; frame-ancestors 'none'"));
+    }
+
+    // A guest link carries its password in the query: even with the HTTP server's own debug
+    // output switched on, no log line names a request's target.
+    void requestTargetsNotLogged()
+    {
+        static QStringList lines;
+        lines.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.httpserver*=true"));
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &text) { lines.append(text); });
+        CallServer server;
+        const bool started = server.start(plainConfig());
+        const Run page = curl(pageUrl(server, QStringLiteral("/?p=9876543210")));
+        const Run missing = curl(pageUrl(server, QStringLiteral("/nothing?p=9876543210")));
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+        QVERIFY(started);
+        QCOMPARE(headersOf(page.out).value("status"), QByteArray("200"));
+        QCOMPARE(headersOf(missing.out).value("status"), QByteArray("404"));
+        for (const QString &line : lines)
+            QVERIFY2(!line.contains(QLatin1String("9876543210")), qPrintable(line));
     }
 
     // A body far over the cap is cut before the server buffers it.

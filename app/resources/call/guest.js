@@ -200,8 +200,9 @@
     errorShown = !!text;
   }
 
+  let testCanvas = null; // held, or the browser may collect it and end its track
   function testPicture() {
-    const canvas = document.createElement('canvas');
+    const canvas = testCanvas = document.createElement('canvas');
     canvas.width = 1280; canvas.height = 720;
     const ctx = canvas.getContext('2d');
     const draw = () => {

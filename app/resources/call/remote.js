@@ -285,8 +285,9 @@
   }
 
   let testTimer = 0;
+  let testCanvas = null; // held, or the browser may collect it and end its track
   function testTrack() {
-    const canvas = document.createElement('canvas');
+    const canvas = testCanvas = document.createElement('canvas');
     canvas.width = state.media.w;
     canvas.height = state.media.h;
     const ctx = canvas.getContext('2d');
@@ -422,7 +423,7 @@
       notice('stoppedTitle', t('stoppedText'), 'shareAgain', () => startShare(), false);
       showShareControls();
     });
-    $('preview').srcObject = stream;
+    $('preview').srcObject = state.stream;
     showShareControls();
     send({ t: 'status', state: 'live' });
     if (state.media.audio && !audioTrack()) setBadge('noAudio', '');
