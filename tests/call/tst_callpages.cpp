@@ -319,6 +319,43 @@ private Q_SLOTS:
         }
     }
 
+    // A refused join: the link is gone for good, or the page waits and comes back by itself.
+    void cameraRefused_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("comesBack");
+        QTest::addRow("wrong secret") << "password" << "noticeTitle" << "This link no longer works" << false;
+        QTest::addRow("input not open") << "offline" << "status" << "This input is not open in %1 yet. Trying again in a moment." << true;
+        QTest::addRow("too many tries") << "blocked" << "status" << "Too many wrong attempts. Trying again automatically in a moment."
+                                        << false;
+    }
+    void cameraRefused()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, element);
+        QFETCH(QString, text);
+        QFETCH(bool, comesBack);
+        QList<int> joins;
+        const QMetaObject::Connection refuse = connect(&m_server, &CallServer::guestMessage, this, [&](int guest, const QJsonObject &message) {
+            if (message.value("t").toString() != QLatin1String("join"))
+                return;
+            joins.append(guest);
+            m_server.send(guest, {{"t", "error"}, {"code", code}, {"message", "<i>refused</i>"}});
+        });
+        HeadlessChromium phone(base() + QStringLiteral("/cam?stamp=1&lang=en#p=old-token"), kBrowserMedia);
+        QVERIFY(phone.ok());
+        const QString expected = text.arg(QCoreApplication::applicationName());
+        QVERIFY(QTest::qWaitFor([&] {
+            return phone.evaluate(QStringLiteral("document.getElementById('%1').textContent").arg(element)).toString() == expected;
+        }, 30000));
+        // "offline" comes back after 5 s; a gone link never, a blocked address only after a minute.
+        QTest::qWait(7000);
+        disconnect(refuse);
+        QCOMPARE(joins.size() > 1, comesBack);
+    }
+
     // The phone camera page: test picture at the media size, tally colours, return picture.
     void cameraPage()
     {
@@ -368,6 +405,32 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] {
             return phone.evaluate(QStringLiteral("document.getElementById('noticeTitle').textContent")).toString() == QStringLiteral("Another device connected");
         }, 10000));
+    }
+
+    // Phones encode H.264 in hardware: the camera page puts the offer's H.264 formats first,
+    // packetization mode 1 and constrained baseline before the rest, and sends H.264.
+    void cameraPrefersH264()
+    {
+        HeadlessChromium host(QStringLiteral("about:blank"), kBrowserMedia);
+        QVERIFY(host.ok());
+        if (!host.evaluate(QStringLiteral("RTCRtpSender.getCapabilities('video').codecs.some(c => /h264/i.test(c.mimeType))")).toBool())
+            QSKIP("this browser has no H.264");
+        Switcher switcher(m_server, host, remoteJoined(QStringLiteral("Camera"), 1280, 720));
+        HeadlessChromium phone(base() + QStringLiteral("/cam?stamp=1&h264=1&lang=en#p=h264-token"), kBrowserMedia);
+        QVERIFY(phone.ok());
+        QVERIFY(QTest::qWaitFor([&] { return host.evaluate(QLatin1String(kHostReceived)).toString() == QLatin1String("16:9"); }, 30000));
+        const QString answer = switcher.first(QStringLiteral("sdp")).value("sdp").toObject().value("sdp").toString();
+        const QRegularExpressionMatch video = QRegularExpression(QStringLiteral("m=video \\d+ \\S+ (\\d+)")).match(answer);
+        QVERIFY2(video.hasMatch(), qPrintable(answer));
+        const QString first = video.captured(1);
+        QVERIFY2(answer.contains(QStringLiteral("a=rtpmap:%1 H264/90000").arg(first)), qPrintable(answer));
+        const QRegularExpressionMatch format =
+            QRegularExpression(QStringLiteral("a=fmtp:%1 ([^\\r\\n]*)").arg(first)).match(answer);
+        QVERIFY(format.captured(1).contains(QLatin1String("packetization-mode=1")));
+        QVERIFY2(format.captured(1).contains(QLatin1String("profile-level-id=42e0")), qPrintable(format.captured(1)));
+        QVERIFY(QTest::qWaitFor([&] {
+            return phone.evaluate(QStringLiteral("(window.__remoteStats() || {video: {}}).video.codec")).toString() == QLatin1String("H264");
+        }, 15000));
     }
 
     // The screen page starts sharing by itself, joins as "screen" and answers with its picture.

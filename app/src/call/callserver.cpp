@@ -516,7 +516,10 @@ void CallServer::acceptGuest(QWebSocket *socket)
         closeAndForget(socket, QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("origin"));
         return;
     }
-    const QHostAddress peer = socket->peerAddress();
+    // A dual-stack listener sees IPv4 peers as mapped IPv6 addresses; they are counted as IPv4.
+    bool isV4 = false;
+    const quint32 v4 = socket->peerAddress().toIPv4Address(&isV4);
+    const QHostAddress peer = isV4 ? QHostAddress(v4) : socket->peerAddress();
     if (m_guests.size() >= m_limits.maxGuests || unjoinedFrom(peer) >= m_limits.maxUnjoinedPerPeer) {
         closeAndForget(socket, QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("busy"));
         return;
