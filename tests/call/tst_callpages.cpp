@@ -290,6 +290,12 @@ private Q_SLOTS:
         QVERIFY(guest.evaluate(QStringLiteral("document.getElementById('callScreen').hidden")).toBool() == false);
         QVERIFY(guest.evaluate(QStringLiteral("document.getElementById('brand').textContent")).toString() == QStringLiteral("VASK CONNECT"));
 
+        // The guest's own line goes out trimmed and marks nothing unread; the joining notice neither.
+        guest.evaluate(QStringLiteral("document.getElementById('chatInput').value = '  hello  ';"
+                                      "document.getElementById('chatForm').requestSubmit(); true"));
+        QVERIFY(QTest::qWaitFor([&] { return !switcher.first(QStringLiteral("chat")).isEmpty(); }, 10000));
+        QCOMPARE(switcher.first(QStringLiteral("chat")).value("text").toString(), QStringLiteral("hello"));
+        QVERIFY(guest.evaluate(QStringLiteral("document.getElementById('unread').hidden")).toBool());
         m_server.send(switcher.guest(), {{"t", "chat"}, {"from", "<img src=x onerror=alert(1)>"}, {"text", "<b>hi</b>"}});
         QVERIFY(QTest::qWaitFor([&] {
             return guest.evaluate(QStringLiteral("document.getElementById('chatList').textContent")).toString().contains(QLatin1String("<b>hi</b>"));

@@ -364,7 +364,7 @@
       show('callScreen');
       $('waiting').hidden = false;
       setPill('pillHost', 'wait');
-      addChat('', t('joinedChat', hostApp + ' CONNECT'), true);
+      addChat('', t('joinedChat', hostApp + ' CONNECT'), true, false);
       break;
     case 'error':
       $('joinButton').disabled = false;
@@ -381,7 +381,7 @@
       else heldCandidates.push(message.candidate);
       break;
     case 'chat':
-      addChat(String(message.from || ''), String(message.text || ''), false);
+      addChat(String(message.from || ''), String(message.text || ''), false, false);
       break;
     case 'replaced':
       ended('lostTitle', 'replaced');
@@ -517,7 +517,8 @@
     if (connected) setPill(fps > 0 && fps < 10 ? 'slow' : 'connected', fps > 0 && fps < 10 ? 'wait' : 'good');
   }
 
-  function addChat(from, text, system) {
+  // system: the page's own notice; own: what this guest sent. Only others' lines mark unread.
+  function addChat(from, text, system, own) {
     const item = document.createElement('li');
     if (system) item.className = 'system';
     if (from) {
@@ -529,7 +530,7 @@
     item.appendChild(document.createTextNode(text));
     $('chatList').appendChild(item);
     $('chatList').scrollTop = $('chatList').scrollHeight;
-    if (!system && from !== $('name').value.trim() && $('chatPanel').hidden) $('unread').hidden = false;
+    if (!system && !own && $('chatPanel').hidden) $('unread').hidden = false;
   }
 
   function leaveCall() {
@@ -586,7 +587,7 @@
       const text = $('chatInput').value.trim();
       if (!text) return;
       send({ t: 'chat', text });
-      addChat($('name').value.trim(), text, false);
+      addChat($('name').value.trim(), text, false, true);
       $('chatInput').value = '';
     });
     $('leaveButton').addEventListener('click', () => { send({ t: 'bye' }); ended('leftTitle', 'leftText'); });
