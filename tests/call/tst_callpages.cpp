@@ -389,6 +389,17 @@ private Q_SLOTS:
         QCOMPARE(phone.evaluate(QStringLiteral("document.getElementById('pipLabel').textContent")).toString(), QStringLiteral("PGM"));
         QVERIFY(!switcher.all(QStringLiteral("status")).isEmpty());
 
+        // A new bit rate alone changes the sender; sound switched off takes the camera again
+        // and asks for a new offer, since a track went.
+        QJsonObject media = remoteJoined(QStringLiteral("Camera"), 1280, 720).value("media").toObject();
+        media.insert("kbps", 1200);
+        m_server.send(switcher.guest(), {{"t", "config"}, {"media", media}});
+        QTest::qWait(2000);
+        QVERIFY(switcher.all(QStringLiteral("restart")).isEmpty());
+        media.insert("audio", false);
+        m_server.send(switcher.guest(), {{"t", "config"}, {"media", media}});
+        QVERIFY(QTest::qWaitFor([&] { return !switcher.all(QStringLiteral("restart")).isEmpty(); }, 10000));
+
         // Tally and settings from the switcher; hiding the return picture tells it.
         m_server.send(switcher.guest(), {{"t", "tally"}, {"state", "preview"}, {"program", "#123456"}, {"preview", "#654321"}});
         QVERIFY(QTest::qWaitFor([&] {
