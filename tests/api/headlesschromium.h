@@ -25,8 +25,9 @@ class HeadlessChromium
 public:
     static QString executable() { return QStandardPaths::findExecutable(QStringLiteral("chromium")); }
 
-    // Starts the browser on url; ok() tells whether its page can be driven.
-    explicit HeadlessChromium(const QString &url)
+    // Starts the browser on url, with extraArguments after the usual ones; ok() tells whether
+    // its page can be driven.
+    explicit HeadlessChromium(const QString &url, const QStringList &extraArguments = {})
         : m_profile(QDir::home().filePath(QStringLiteral("chromium-") + QUuid::createUuid().toString(QUuid::WithoutBraces)))
     {
         // The profile stays in the test's own home, removed with it: the browser's helper
@@ -39,13 +40,14 @@ public:
         m_browser.setProcessEnvironment(environment);
         // Nothing but loopback: no background services, no proxy, every other name unresolved.
         m_browser.start(executable(),
-                        {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-                         QStringLiteral("--no-proxy-server"), QStringLiteral("--no-first-run"),
-                         QStringLiteral("--disable-background-networking"), QStringLiteral("--disable-component-update"),
-                         QStringLiteral("--disable-sync"), QStringLiteral("--disable-default-apps"),
-                         QStringLiteral("--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE localhost, EXCLUDE 127.0.0.1"),
-                         QStringLiteral("--remote-debugging-port=0"), QStringLiteral("--remote-allow-origins=*"),
-                         QStringLiteral("--user-data-dir=") + m_profile, url});
+                        QStringList{QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+                                    QStringLiteral("--no-proxy-server"), QStringLiteral("--no-first-run"),
+                                    QStringLiteral("--disable-background-networking"), QStringLiteral("--disable-component-update"),
+                                    QStringLiteral("--disable-sync"), QStringLiteral("--disable-default-apps"),
+                                    QStringLiteral("--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE localhost, EXCLUDE 127.0.0.1"),
+                                    QStringLiteral("--remote-debugging-port=0"), QStringLiteral("--remote-allow-origins=*"),
+                                    QStringLiteral("--user-data-dir=") + m_profile}
+                            + extraArguments + QStringList{url});
         if (!m_browser.waitForStarted(10000))
             return;
         // The browser names its DevTools port in the profile once it listens.
