@@ -104,10 +104,16 @@ private Q_SLOTS:
         // Tracking that rounds to the same hundredth shares the font.
         QCOMPARE(measurer.measure(text, 40, 500, 0.004), measurer.measure(text, 40, 500, 0));
         QVERIFY(measurer.measure(text, 40, 500, 10) > measurer.measure(text, 40, 500, 0));
-        // Past its bound the width store starts again and still answers right.
+        // Past its bound the width store starts again and still answers right; every text keeps
+        // its own width among thousands.
+        const QFontMetricsF small(newsFont(30, 500));
         for (int i = 0; i < 4200; ++i)
             measurer.measure(QString::number(i), 30, 500, 0);
         QCOMPARE(measurer.measure(text, 50, 800, -1.0), width);
+        for (int i = 4000; i < 4200; ++i) {
+            const QString amount = QString::number(i) + u"원";
+            QCOMPARE(measurer.measure(amount, 30, 500, 0), small.horizontalAdvance(amount));
+        }
     }
 
     void segments_data()

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
 
 #include <algorithm>
 
@@ -45,9 +46,15 @@ bool NewsLibrary<Entry>::remove(const QString &id)
 template <typename Entry>
 int NewsLibrary<Entry>::mergeMissing(const QList<Entry> &entries)
 {
+    // Runs on every news change, so a set instead of a search per entry.
+    QSet<QString> present;
+    present.reserve(m_entries.size() + entries.size());
+    for (const Entry &entry : std::as_const(m_entries))
+        present.insert(entry.id);
     int added = 0;
     for (const Entry &entry : entries) {
-        if (!find(entry.id)) {
+        if (!present.contains(entry.id)) {
+            present.insert(entry.id);
             m_entries.append(entry);
             ++added;
         }

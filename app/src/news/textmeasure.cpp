@@ -50,12 +50,21 @@ double ModelMeasurer::measure(QStringView text, int pixelSize, int, double track
     return pixelSize * em + pixelSize * double(text.size()) * tracking / 100.0;
 }
 
+// A measured width under the hash of its style and text; the style and text themselves tell a
+// hit from a collision, so a lookup builds no key string.
+struct CachedWidth
+{
+    quint64 style = 0;
+    QString text;
+    double width = 0.0;
+};
+
 struct FontMeasurer::State
 {
     bool fontsUsable = false;
     ModelMeasurer fallback;
     QHash<quint64, QFontMetricsF> metrics;
-    QHash<QString, double> widths;
+    QHash<size_t, CachedWidth> widths;
 };
 
 FontMeasurer::FontMeasurer()
@@ -78,20 +87,17 @@ double FontMeasurer::measure(QStringView text, int pixelSize, int weight, double
     // Tracking values that round to the same hundredth share a key, and so a font.
     const quint64 style = (((quint64(quint32(pixelSize)) << 16) ^ quint64(quint32(weight))) << 24)
                           ^ (quint64(std::lround(tracking * 100)) & 0xFFFFFF);
-    QString key;
-    key.reserve(text.size() + 17);
-    key += QString::number(style, 16);
-    key += QLatin1Char('|');
-    key += text;
-    if (const auto hit = s.widths.constFind(key); hit != s.widths.cend())
-        return *hit;
+    const size_t key = qHash(text, size_t(style));
+    if (const auto hit = s.widths.constFind(key); hit != s.widths.cend() && hit->style == style && hit->text == text)
+        return hit->width;
     auto metrics = s.metrics.find(style);
     if (metrics == s.metrics.end())
         metrics = s.metrics.insert(style, QFontMetricsF(newsFont(pixelSize, weight, tracking)));
-    const double width = metrics->horizontalAdvance(text.toString());
+    const QString copy = text.toString();
+    const double width = metrics->horizontalAdvance(copy);
     if (s.widths.size() > kMaxCachedWidths)
         s.widths.clear();
-    s.widths.insert(key, width);
+    s.widths.insert(key, {style, copy, width});
     return width;
 }
 
