@@ -70,6 +70,17 @@ def rename(font, style):
                 setattr(top, attribute, value)
 
 
+def check_tabular_digits(font, collection_path):
+    """News clocks, dates and scores change digits in place, so every digit must have one advance.
+
+    The Korean faces of Noto Sans CJK draw their default digits at one width and carry no "tnum"
+    feature; a face that breaks this stops the build rather than making numbers jump on air."""
+    cmap = font.getBestCmap()
+    advances = {font["hmtx"][cmap[ord(digit)]][0] for digit in "0123456789"}
+    if len(advances) != 1:
+        raise SystemExit(f"{collection_path}: the digits of {KOREAN_FAMILY} have several widths {sorted(advances)}")
+
+
 def make_face(collection_path, style, target):
     font = korean_face(collection_path)
     options = subset.Options()
@@ -82,6 +93,7 @@ def make_face(collection_path, style, target):
     subsetter.populate(unicodes=unicodes)
     subsetter.subset(font)
     rename(font, style)
+    check_tabular_digits(font, collection_path)
     # The cut-down face keeps the collection's bounding boxes and metric maxima, which still hold
     # for fewer glyphs; working them out again would draw every glyph and take most of the time.
     font.recalcBBoxes = False

@@ -171,7 +171,7 @@ private Q_SLOTS:
     {
         FittedText text;
         text.lines = {QStringLiteral("HHH"), QStringLiteral("HHH")};
-        text.size = 30;
+        text.pixelSize = 30;
         text.lineHeight = 50;
         text.weight = 700;
         QImage image = clearImage(QSize(400, 400));
@@ -185,7 +185,7 @@ private Q_SLOTS:
         QVERIFY(std::abs((drawn.top() + drawn.bottom()) / 2.0 - 200) <= 4);
 
         FittedText none = text;
-        none.size = 0;
+        none.pixelSize = 0;
         QImage empty = clearImage(QSize(100, 100));
         QPainter other(&empty);
         drawFittedText(other, none, QRectF(0, 0, 100, 100), Qt::white, 1, false);

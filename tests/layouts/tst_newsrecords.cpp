@@ -678,18 +678,18 @@ private Q_SLOTS:
         QJsonArray people;
         QJsonArray outlets;
         for (int i = 0; i < news::kMaxNewsPeople + 10; ++i)
-            people.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("p%1").arg(i)}});
+            people.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("p%1").arg(i)}, {QStringLiteral("name"), QStringLiteral("Kim")}});
         for (int i = 0; i < news::kMaxNewsOutlets + 10; ++i)
-            outlets.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("o%1").arg(i)}});
+            outlets.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("o%1").arg(i)}, {QStringLiteral("name"), QStringLiteral("KBC")}});
         QTest::ignoreMessage(QtWarningMsg, "News people list: only the first 2000 people are read");
-        QCOMPARE(news::readPeopleLibrary(people).size(), news::kMaxNewsPeople);
+        QCOMPARE(news::readPeopleList(people).size(), news::kMaxNewsPeople);
         QTest::ignoreMessage(QtWarningMsg, "News outlet list: only the first 500 outlets are read");
-        QCOMPARE(news::readOutletLibrary(outlets).size(), news::kMaxNewsOutlets);
+        QCOMPARE(news::readOutletList(outlets).size(), news::kMaxNewsOutlets);
 
         testing::EngineRig rig;
         rig.addModule<news::NewsModule>();
         QTest::ignoreMessage(QtWarningMsg, "News people list: only the first 2000 people are read");
-        rig.engine->mutableState().newsGraphics.people = news::readPeopleLibrary(people);
+        rig.engine->mutableState().newsGraphics.people = news::readPeopleList(people);
         QCOMPARE(rig.call(QStringLiteral("PersonAdd"), {}, QStringLiteral("{\"name\":\"Kim\"}")).message,
                  QStringLiteral("The people list holds at most 2000 entries."));
         rig.engine->mutableState().newsGraphics.people.removeLast();

@@ -11,7 +11,9 @@
 #include "preset/presetxml.h"
 #include "replay/replaysection.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QHash>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -21,6 +23,18 @@ using namespace kelm;
 using namespace presettest;
 
 namespace {
+
+// A portrait the person reader takes as it is: a PNG picture, square and small.
+QByteArray fixturePhoto()
+{
+    QImage image(1, 1, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
 
 QByteArray productionPreset(const QByteArray &body)
 {
@@ -145,8 +159,8 @@ preset::PresetDocument productionDocument()
     newsGraphics.typography = false;
     news::PersonEntry person;
     person.id = QStringLiteral("anchor.1");
-    person.name = QStringLiteral("Kim ]]> Min");
-    person.photo = QByteArray("\x89PNG\r\n", 6);
+    person.name = QStringLiteral("Kim ]]>Min");
+    person.photo = fixturePhoto();
     newsGraphics.people << person;
     news::OutletEntry outlet;
     outlet.id = QStringLiteral("daily");
@@ -228,8 +242,8 @@ private Q_SLOTS:
         QCOMPARE(newsGraphics.accent, QColor(QStringLiteral("#FF8800")));
         QCOMPARE(newsGraphics.safeProfile, 1);
         QVERIFY(!newsGraphics.typography);
-        QCOMPARE(newsGraphics.people.value(0).name, QStringLiteral("Kim ]]> Min"));
-        QCOMPARE(newsGraphics.people.value(0).photo, QByteArray("\x89PNG\r\n", 6));
+        QCOMPARE(newsGraphics.people.value(0).name, QStringLiteral("Kim ]]>Min"));
+        QCOMPARE(newsGraphics.people.value(0).photo, fixturePhoto());
         QCOMPARE(newsGraphics.outlets.value(0).name, QStringLiteral("Daily"));
         QCOMPARE(read.inputs.value(0).comments, expected.inputs[0].comments);
     }

@@ -1,5 +1,6 @@
 #include "common/testmain.h"
 
+#include "news/newspictures.h"
 #include "ui/theme/appstyle.h"
 #include "ui/theme/fonts.h"
 
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -72,6 +74,22 @@ private Q_SLOTS:
         for (char32_t ch : {U'가', U'힣', U'ㄱ', U'A', U'é', U'…', U'·', U'✓'})
             QVERIFY2(raw.supportsCharacter(ch), qPrintable(QString::number(uint(ch), 16)));
         QVERIFY(!raw.supportsCharacter(U'中'));
+    }
+
+    // Clocks, dates and scores change digits in place: in every weight the news draws with, the
+    // ten digits of the Korean face have one advance.
+    void newsDigitsHaveOneWidth()
+    {
+        QVERIFY(kelm::ui::koreanFontReady());
+        for (const int weight : {400, 500, 700, 800, 900}) {
+            const QFont font = kelm::news::newsFont(48, weight);
+            QCOMPARE(QFontInfo(font).family(), kKorean);
+            const QFontMetricsF metrics(font);
+            const double zero = metrics.horizontalAdvance(QStringLiteral("0"));
+            for (const QChar digit : QStringLiteral("123456789"))
+                QCOMPARE(metrics.horizontalAdvance(digit), zero);
+            QCOMPARE(metrics.horizontalAdvance(QStringLiteral("10:11")), metrics.horizontalAdvance(QStringLiteral("18:48")));
+        }
     }
 
     void koreanTextUsesTheKoreanFace()

@@ -362,7 +362,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QString>("message");
         QTest::addRow("own id") << R"({"id":"kim.1","name":"Kim"})" << true << "kim.1";
-        QTest::addRow("made id") << R"({"name":"Lee"})" << true << "person-";
+        QTest::addRow("made id") << R"({"name":"Lee"})" << true << "p_";
         QTest::addRow("taken id") << R"({"id":"ann","name":"Ann again"})" << false
                                   << "Person ann already exists (PersonUpdate changes it).";
         QTest::addRow("bad id") << R"({"id":"a b","name":"X"})" << false

@@ -26,8 +26,18 @@ struct PersonEntry
     bool snsVerified = false;
     QString snsPosted;
 
-    // The second name-tag line: the display template filled in, else affiliation and title.
+    // The second name-tag line: a template with braces filled in and simplified; an empty one
+    // is affiliation and title joined; any other text as it is.
     QString displayText() const;
+    // shortDisplay when set, else displayText.
+    QString shortText() const;
+
+    // Every field; the focus points with Qt's fuzzy comparison.
+    friend bool operator==(const PersonEntry &a, const PersonEntry &b);
 };
+
+// The affiliation and the title without a separator, their shared character once when the title
+// begins with the affiliation's last character ("ab" and "bc" give "abc").
+QString joinAffiliationTitle(const QString &affiliation, const QString &title);
 
 } // namespace kelm::news

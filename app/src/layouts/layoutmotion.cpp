@@ -1,30 +1,11 @@
 #include "layouts/layoutmotion.h"
+#include "news/easing.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace kelm {
 namespace {
-
-// The y of a CSS cubic-bezier timing curve at time x.
-double cubicBezierAt(double x1, double y1, double x2, double y2, double x)
-{
-    const auto curve = [](double a, double b, double t) {
-        return 3 * a * (1 - t) * (1 - t) * t + 3 * b * (1 - t) * t * t + t * t * t;
-    };
-    double lo = 0.0, hi = 1.0, t = x;
-    for (int i = 0; i < 40; ++i) {
-        const double v = curve(x1, x2, t);
-        if (std::abs(v - x) < 1e-9)
-            break;
-        if (v < x)
-            lo = t;
-        else
-            hi = t;
-        t = (lo + hi) / 2;
-    }
-    return curve(y1, y2, t);
-}
 
 double lerp(double u, double v, double t) { return u + (v - u) * t; }
 
@@ -56,11 +37,11 @@ double motionEase(int kind, double progress)
     const double p = std::clamp(progress, 0.0, 1.0);
     switch (kind) {
     case 1:
-        return cubicBezierAt(0.65, 0, 0.35, 1, p);
+        return news::cubicBezier(0.65, 0, 0.35, 1, p);
     case 2:
-        return cubicBezierAt(0.2, 0.8, 0.2, 1, p);
+        return news::cubicBezier(0.2, 0.8, 0.2, 1, p);
     case 3:
-        return cubicBezierAt(0.4, 0, 1, 1, p);
+        return news::cubicBezier(0.4, 0, 1, 1, p);
     default:
         return p;
     }

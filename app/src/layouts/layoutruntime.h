@@ -5,7 +5,8 @@
 
 #include "layouts/layoutframe.h"
 #include "layouts/layoutmotion.h"
-#include "layouts/nametagfit.h"
+#include "news/nametag.h"
+#include "news/textmeasure.h"
 
 #include <QHash>
 #include <QList>
@@ -36,7 +37,7 @@ struct FrameState
     std::array<TagTimer, kLayoutSlots> tagTimers{};
     std::array<QUuid, kLayoutSlots> tagKeys{};
     std::array<QString, kLayoutSlots> tagKeyTexts{};
-    std::array<FittedNameTag, kLayoutSlots> fittedTags{};
+    std::array<NameTagFit, kLayoutSlots> fittedTags{};
     std::array<QStringList, kLayoutSlots> fitTexts{}; // the texts the fitted tag was made for
     std::array<double, kLayoutSlots> fitLimits{};      // and its width limit
     std::array<QString, kLayoutSlots> cameraKeys{}; // the box framing last asked of the AI camera

@@ -21,17 +21,6 @@ int classPosition(const Layout &layout, int n)
     return k;
 }
 
-QString personSecondLine(const PersonEntry &person)
-{
-    if (person.display.trimmed().isEmpty())
-        return QStringList{person.affiliation, person.title}.join(QLatin1Char(' ')).trimmed();
-    QString text = person.display;
-    text.replace(QLatin1String("{name}"), person.name);
-    text.replace(QLatin1String("{affiliation}"), person.affiliation);
-    text.replace(QLatin1String("{title}"), person.title);
-    return text.trimmed();
-}
-
 } // namespace
 
 bool inputExists(const Engine &engine, const QUuid &key) { return !key.isNull() && engine.findInput(key); }
@@ -139,8 +128,7 @@ QStringList layerTagTexts(const Engine &engine, const InputItem &input, int i)
         for (const PersonEntry &person : engine.state().newsGraphics.people) {
             if (person.id != key)
                 continue;
-            const QString line = personSecondLine(person);
-            return {key, person.name, line, person.shortDisplay.isEmpty() ? line : person.shortDisplay};
+            return {key, person.name, person.displayText(), person.shortText()};
         }
     }
     const QString guest = shown->guest.trimmed();

@@ -68,12 +68,12 @@ QList<BoxTagState> tickTags(const LayoutCalls &calls, const InputItem &input, Fr
             st.fitLimits[size_t(j)] = limit;
             st.fittedTags[size_t(j)] = fitNameTag(texts.at(1), texts.at(2), texts.at(3), limit, calls.runtime.measurer);
         }
-        const FittedNameTag &fitted = st.fittedTags[size_t(j)];
+        const NameTagFit &fitted = st.fittedTags[size_t(j)];
         const bool held = now < st.holdUntil[size_t(j)];
         if (held)
             moving = true;
         const bool visible = layout.nameTags && j < count && layout.boxes.at(j).nameTag && slot.visible
-                             && inputExists(engine, slot.input) && (!fitted.name.isEmpty() || !fitted.line.isEmpty())
+                             && inputExists(engine, slot.input) && (!fitted.name.isEmpty() || !fitted.secondLine.isEmpty())
                              && !autoHide;
         const bool show = visible && !held;
         TagTimer &timer = st.tagTimers[size_t(j)];
@@ -90,7 +90,7 @@ QList<BoxTagState> tickTags(const LayoutCalls &calls, const InputItem &input, Fr
             BoxTagState &state = states[j];
             state.tagShown = visible;
             state.tagWidth = fitted.width;
-            state.tagTwoLines = fitted.twoLines;
+            state.tagTwoLines = fitted.stacked;
             const InputItem *shown = engine.findInput(slot.input);
             if (news && shown && !(shown->newsGraphics.source == SourceInfo())) {
                 const SourceCreditLayout credit = news->newsSourceCredit(slot.input);
@@ -124,14 +124,14 @@ void resolveFrame(const Engine &engine, const InputItem &input, FrameState &st, 
         const LayoutBox &box = L.boxes.at(q);
         F.boxRects.append(box.rect);
         F.framingGuides.append(nameTagGeometry(box.role, box.rect, L.style, L.framing, count));
-        const FittedNameTag &fitted = st.fittedTags[size_t(q)];
+        const NameTagFit &fitted = st.fittedTags[size_t(q)];
         const TagTimer &timer = st.tagTimers[size_t(q)];
         // The layout's own tag region is always open.
         const double p = 1.0;
         if (st.tagProgress[size_t(q)] <= 0 && p > 0 && timer.shown)
             st.tagTimers[size_t(q)] = {true, now, kShowMs, kHideMs};
         st.tagProgress[size_t(q)] = p;
-        if ((fitted.name.isEmpty() && fitted.line.isEmpty()) || timer.since < 0)
+        if ((fitted.name.isEmpty() && fitted.secondLine.isEmpty()) || timer.since < 0)
             continue;
         const TagTimer &t = st.tagTimers[size_t(q)];
         const double elapsed = double(now - t.since);
@@ -158,12 +158,12 @@ void resolveFrame(const Engine &engine, const InputItem &input, FrameState &st, 
         const QPointF at = tagAnchor(box, L.style);
         tag.rect = QRectF(at.x(), at.y() - fitted.height, fitted.width, fitted.height);
         tag.name = fitted.name;
-        tag.line = fitted.line;
+        tag.line = fitted.secondLine;
         tag.nameSize = fitted.nameSize;
-        tag.lineSize = fitted.lineSize;
-        tag.twoLines = fitted.twoLines;
+        tag.lineSize = fitted.secondSize;
+        tag.twoLines = fitted.stacked;
         tag.nameWidth = fitted.nameWidth;
-        tag.hScale = fitted.hScale;
+        tag.hScale = fitted.scale;
         F.tags.append(tag);
         F.tagArea = F.tagArea.isNull() ? tag.rect : F.tagArea.united(tag.rect);
     }

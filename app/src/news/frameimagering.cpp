@@ -1,27 +1,10 @@
 #include "news/frameimagering.h"
+#include "news/easing.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace kelm::news {
-namespace {
-
-// y of the cubic Bezier (0,0) (x1,y1) (x2,y2) (1,1) at the x given, found by bisection on t.
-double cubicBezier(double x1, double y1, double x2, double y2, double x)
-{
-    const auto at = [](double a, double b, double t) {
-        const double u = 1.0 - t;
-        return 3 * u * u * t * a + 3 * u * t * t * b + t * t * t;
-    };
-    double low = 0.0, high = 1.0, t = x;
-    for (int i = 0; i < 40; ++i) {
-        t = (low + high) / 2;
-        (at(x1, x2, t) < x ? low : high) = t;
-    }
-    return at(y1, y2, t);
-}
-
-} // namespace
 
 double ease(int kind, double progress)
 {

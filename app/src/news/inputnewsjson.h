@@ -5,6 +5,7 @@
 #include "core/inputitem.h"
 #include "core/inputnewsgraphics.h"
 #include "core/quotesettings.h"
+#include "news/headlines.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -53,8 +54,6 @@ bool readNewsBar(const QJsonObject &object, NewsBarSettings &settings, const New
 QJsonObject writeNewsBar(const NewsBarSettings &settings);
 // The defaults an older production's news bar was read over.
 NewsBarSettings legacyNewsBar();
-// The first "h%1" the list does not use, counting up from its size plus 1.
-QString newHeadlineId(const QList<Headline> &headlines);
 
 // "quote" for a quote card input, "newsBar" for a news bar input, each with "newsForm"; nothing
 // for other kinds.

@@ -51,12 +51,16 @@ bool readHeadlines(const QJsonValue &value, QList<Headline> &headlines, QString 
         return fail(error, QStringLiteral("items must be a list."));
     QList<Headline> read;
     for (const QJsonValue &element : value.toArray()) {
-        const QJsonObject object = element.toObject();
+        // Older productions hold bare texts.
         Headline headline;
-        headline.text = element.isString() ? element.toString() : object.value(QLatin1String("text")).toString();
+        QString message;
+        if (element.isString())
+            headline.text = element.toString();
+        else if (!readHeadline(element.toObject(), headline, message))
+            return fail(error, message);
         if (headline.text.trimmed().isEmpty())
             continue;
-        headline.id = object.value(QLatin1String("id")).toString().trimmed();
+        headline.id = headline.id.trimmed();
         read << headline;
     }
     // A headline without an id (all of them in older productions) or with a repeated one gets
@@ -166,15 +170,6 @@ QJsonObject writeTicker(const NewsBarSettings &settings)
 
 } // namespace
 
-QString newHeadlineId(const QList<Headline> &headlines)
-{
-    for (qsizetype n = headlines.size() + 1;; ++n) {
-        const QString id = QStringLiteral("h%1").arg(n);
-        if (std::none_of(headlines.begin(), headlines.end(), [&id](const Headline &h) { return h.id == id; }))
-            return id;
-    }
-}
-
 NewsBarSettings legacyNewsBar()
 {
     // Productions saved before the bar carried "newsForm" turned their headline pages always, at
@@ -238,7 +233,7 @@ QJsonObject writeNewsBar(const NewsBarSettings &settings)
     if (!settings.items.isEmpty()) {
         QJsonArray items;
         for (const Headline &headline : settings.items)
-            items.append(QJsonObject{{QLatin1String("id"), headline.id}, {QLatin1String("text"), headline.text}});
+            items.append(writeHeadline(headline));
         object.insert(QLatin1String("items"), items);
     }
     if (settings.current != fresh.current)

@@ -1,4 +1,5 @@
 #include "news/newsbarpicture.h"
+#include "news/headlines.h"
 
 #include "news/newspictures.h"
 
@@ -106,7 +107,7 @@ QImage NewsBarRenderer::render(const NewsBarFrameInput &input, QSize outputSize,
     if (headline.on && headlinePage >= 0) {
         const QColor fill = layout.breaking ? theme.live : theme.card;
         const QColor ink = layout.breaking ? QColor(Qt::white) : theme.cardInk;
-        drawBox(painter, headline.rect, fill, ink, settings.items.at(headlinePage).text, 44,
+        drawBox(painter, headline.rect, fill, ink, headlineDisplayText(settings.items.at(headlinePage), input.people).text, 44,
                 Qt::AlignLeft | Qt::AlignVCenter);
     }
 

@@ -119,9 +119,9 @@ bool readNewsGraphicsConfig(const QJsonObject &object, NewsGraphicsConfig *confi
     if (object.contains(QLatin1String("warnNoSource")))
         copy.warnNoSource = object.value(QLatin1String("warnNoSource")).toBool(true);
     if (object.value(QLatin1String("people")).isArray())
-        copy.people = readPeopleLibrary(object.value(QLatin1String("people")).toArray());
+        copy.people = readPeopleList(object.value(QLatin1String("people")).toArray());
     if (object.value(QLatin1String("outlets")).isArray())
-        copy.outlets = readOutletLibrary(object.value(QLatin1String("outlets")).toArray());
+        copy.outlets = readOutletList(object.value(QLatin1String("outlets")).toArray());
     *config = copy;
     return true;
 }

@@ -44,9 +44,9 @@ void keepNewsLibrary(NewsGraphicsConfig &config, QStringView child, const QJsonD
     if (!json.isArray())
         return;
     if (child == QLatin1String("people"))
-        config.people = readPeopleLibrary(json.array());
+        config.people = readPeopleList(json.array());
     else if (child == QLatin1String("outlets"))
-        config.outlets = readOutletLibrary(json.array());
+        config.outlets = readOutletList(json.array());
 }
 
 } // namespace

@@ -7,15 +7,31 @@
 #include "news/newsgraphicsfile.h"
 #include "news/newsgraphicssection.h"
 #include "news/newsinputkinds.h"
+#include "news/newslibraries.h"
 #include "news/newspictures.h"
 #include "news/newsruntime.h"
 #include "news/newsstatexml.h"
+#include "news/outletlibrary.h"
+#include "news/peoplelibrary.h"
 #include "news/peoplefunctions.h"
 #include "news/sourceinfo.h"
 
 namespace kelm::news {
 
 NewsModule::~NewsModule() = default;
+
+void NewsModule::start()
+{
+    m_libraryLink = QObject::connect(&engine(), &Engine::moduleChanged, &engine(), [this](const ModuleChange &c) {
+        if (c.is(change::module))
+            keepInLibraries(engine().state().newsGraphics, peopleLibrary(), outletLibrary());
+    });
+}
+
+void NewsModule::stop()
+{
+    QObject::disconnect(m_libraryLink);
+}
 
 NewsTheme NewsModule::newsTheme() const
 {

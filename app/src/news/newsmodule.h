@@ -33,6 +33,10 @@ public:
     ~NewsModule() override;
 
     QString name() const override { return change::module; }
+    // From start to stop, each change of the news data keeps the production's people and outlets
+    // in the operator's libraries.
+    void start() override;
+    void stop() override;
     // "SourceSet", the source credit and masks of an input.
     void registerFunctions(FunctionRegistry &registry) override;
     void addSceneLayers(SceneStage stage, Scene &scene) const override;
@@ -111,6 +115,7 @@ private:
     mutable QDateTime m_wallAnchor; // UTC wall time at engine clock 0
     QHash<QUuid, NewsBarSettings> m_stagedBars;
     QHash<QUuid, QuoteSettings> m_stagedQuotes;
+    QMetaObject::Connection m_libraryLink;
 };
 
 // The "newsGraphics" element of a stored input: its person, source credit, layout and quote or

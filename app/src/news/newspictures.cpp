@@ -1,12 +1,10 @@
 #include "news/newspictures.h"
+#include "platform/koreanfonts.h"
 
-#include <QDir>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 
 namespace kelm::news {
 namespace {
@@ -18,14 +16,16 @@ constexpr double newsCanvasHeight = 1080.0;
 
 QFont newsFont(int pixelSize, int weight, double tracking)
 {
-    QFont font(QStringLiteral("Noto Sans KR"));
+    QFont font(QStringLiteral("Noto Sans KR"), -1, -1, false);
+    font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(std::max(1, pixelSize));
     font.setWeight(QFont::Weight(std::clamp(weight, 100, 900)));
-    font.setStyleHint(QFont::SansSerif);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(true);
     if (tracking != 0.0)
         font.setLetterSpacing(QFont::PercentageSpacing, 100.0 + tracking);
+    // Changing digits keep their width without the "tnum" feature (QFont::setFeature is newer than
+    // Qt 6.4): the Noto Sans KR faces draw every digit at one advance, which the font step checks.
     return font;
 }
 
@@ -37,15 +37,8 @@ void useDesignCanvas(QPainter &painter, QSize outputSize)
 
 void ensureNewsFonts()
 {
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return;
-    static std::once_flag loaded;
-    std::call_once(loaded, [] {
-        // Builds without the compiled-in faces fall back to the system's Korean fonts.
-        const QDir fonts(QStringLiteral(":/fonts"));
-        for (const QString &name : fonts.entryList({QStringLiteral("*.otf"), QStringLiteral("*.ttf")}, QDir::Files))
-            QFontDatabase::addApplicationFont(fonts.filePath(name));
-    });
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        platform::koreanFontReady();
 }
 
 QUuid newsLabelId(const QUuid &input)

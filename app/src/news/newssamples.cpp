@@ -43,14 +43,14 @@ FittedText sampleFitLine(const QString &text, double width, const QList<SampleSt
     for (const SampleStep &step : steps) {
         for (int size = step.pixelSize; size >= step.minSize; size -= 2) {
             if (sampleAdvance(text, size, weight, tracking) <= width) {
-                fitted.size = size;
+                fitted.pixelSize = size;
                 return fitted;
             }
         }
     }
-    fitted.size = steps.last().minSize;
-    const double w = sampleAdvance(text, fitted.size, weight, tracking);
-    fitted.hScale = std::max(0.92, w > 0 ? width / w : 1.0);
+    fitted.pixelSize = steps.last().minSize;
+    const double w = sampleAdvance(text, fitted.pixelSize, weight, tracking);
+    fitted.scaleX = std::max(0.92, w > 0 ? width / w : 1.0);
     return fitted;
 }
 
@@ -139,7 +139,7 @@ void paintSampleTop(QPainter &painter, const NewsTheme &theme)
 
     const FittedText topic = sampleFitLine(QStringLiteral("‘요금 동결’ 실효성 논쟁"),
                                            1008, {{30, 26}}, 700, 0.0);
-    const double w = sampleAdvance(topic.lines.first(), topic.size, 700, 0) * topic.hScale + 64;
+    const double w = sampleAdvance(topic.lines.first(), topic.pixelSize, 700, 0) * topic.scaleX + 64;
     roundedFill(painter, QRectF(308, 58, w, 48), r, theme.surface);
     roundedFill(painter, QRectF(324, 76, 12, 12), 2, theme.accent);
     drawFittedText(painter, topic, QRectF(348, 58, w - 40, 48), theme.ink, newsTextStart, true);

@@ -32,17 +32,17 @@ void drawTextAt(QPainter &painter, const QString &text, const QPointF &baseline,
 void drawFittedText(QPainter &painter, const FittedText &text, const QRectF &box, const QColor &colour, int flags,
                     bool centreVertically)
 {
-    if (text.lines.isEmpty() || text.size <= 0)
+    if (text.lines.isEmpty() || text.pixelSize <= 0)
         return;
-    const double lineHeight = text.lineHeight > 0 ? text.lineHeight : text.size * 1.35;
+    const double lineHeight = text.lineHeight > 0 ? text.lineHeight : text.pixelSize * 1.35;
     const double top = centreVertically ? box.top() + (box.height() - text.lines.size() * lineHeight) / 2
                                         : box.top();
-    const QFontMetricsF metrics(newsFont(text.size, text.weight, text.tracking));
+    const QFontMetricsF metrics(newsFont(text.pixelSize, text.weight, text.tracking));
     const double x = (flags & newsTextCentre) ? box.center().x() : (flags & newsTextEnd) ? box.right() : box.left();
     const double lead = (metrics.ascent() + lineHeight - metrics.descent()) / 2;
     for (qsizetype i = 0; i < text.lines.size(); ++i)
-        drawTextAt(painter, text.lines.at(i), QPointF(x, top + i * lineHeight + lead), text.size, text.weight,
-                   colour, text.tracking, text.hScale, flags);
+        drawTextAt(painter, text.lines.at(i), QPointF(x, top + i * lineHeight + lead), text.pixelSize,
+                   text.weight, colour, text.tracking, text.scaleX, flags);
 }
 
 } // namespace kelm::news

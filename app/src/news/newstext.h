@@ -2,6 +2,8 @@
 // fitted into lines. Sizes and points are in the painter's units (the 1920x1080 design canvas).
 #pragma once
 
+#include "news/textfit.h"
+
 #include <QColor>
 #include <QPointF>
 #include <QRectF>
@@ -15,17 +17,6 @@ namespace kelm::news {
 // Alignment flags of the text primitives: centre on x wins over ending on x; anything else
 // starts the text at x.
 enum NewsTextFlags { newsTextStart = 1, newsTextEnd = 2, newsTextCentre = 4 };
-
-// A text already broken into lines at one size.
-struct FittedText
-{
-    QStringList lines;
-    int size = 0;
-    double lineHeight = 0.0; // 0 or below: 1.35 times the size
-    int weight = 500;
-    double tracking = 0.0;   // percent of letter spacing added
-    double hScale = 1.0;     // horizontal squeeze
-};
 
 // One line in the news font with its baseline at `baseline`; the advance is scaled by hScale
 // before the alignment is worked out. No clipping, eliding or outline.

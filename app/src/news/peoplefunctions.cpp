@@ -5,28 +5,9 @@
 #include "news/newsgraphicsjson.h"
 #include "news/newsmodule.h"
 
-#include <QJsonArray>
-#include <QUuid>
+#include <algorithm>
 
 namespace kelm::news {
-namespace {
-
-bool hasPerson(const QList<PersonEntry> &people, const QString &id)
-{
-    return std::any_of(people.begin(), people.end(), [&id](const PersonEntry &p) { return p.id == id; });
-}
-
-QString newPersonId(const QList<PersonEntry> &people)
-{
-    QString id;
-    do
-        id = QStringLiteral("person-") + QUuid::createUuid().toString(QUuid::Id128).left(8);
-    while (hasPerson(people, id));
-    return id;
-}
-
-} // namespace
-
 void registerPeopleFunctions(Engine &engine, FunctionRegistry &registry, std::function<void()> changed)
 {
     registry.add(QStringLiteral("PersonAdd"), [&engine, changed](const FunctionCall &call) {
@@ -38,21 +19,25 @@ void registerPeopleFunctions(Engine &engine, FunctionRegistry &registry, std::fu
         if (const QString full = listLimitError(QStringLiteral("The people list"), people.size() + 1, kMaxNewsPeople);
             !full.isEmpty())
             return functionFailed(full);
-        QString id = object.value(QLatin1String("id")).toString().trimmed();
-        if (id.isEmpty())
-            id = newPersonId(people);
-        if (hasPerson(people, id))
-            return functionFailed(QStringLiteral("Person %1 already exists (PersonUpdate changes it).").arg(id));
-        object.insert(QLatin1String("id"), id);
-        const QList<PersonEntry> read = readPeopleLibrary(QJsonArray{object});
-        if (read.isEmpty())
-            return functionFailed(QStringLiteral("Person id must be 1-40 letters, digits, '_', '.' or '-'."));
-        people << read.constFirst();
+        // A function value names no file, whoever calls: only the operator's own import reads one.
+        PersonEntry person;
+        if (!readPerson(object, person, PersonEntry(), &error, PictureFiles::Refuse))
+            return functionFailed(error);
+        if (person.id.isEmpty()) {
+            do
+                person.id = newPersonId();
+            while (std::any_of(people.cbegin(), people.cend(), [&person](const PersonEntry &p) { return p.id == person.id; }));
+        }
+        if (std::any_of(people.cbegin(), people.cend(), [&person](const PersonEntry &p) { return p.id == person.id; }))
+            return functionFailed(QStringLiteral("Person %1 already exists (PersonUpdate changes it).").arg(person.id));
+        if (const QString invalid = validatePerson(person); !invalid.isEmpty())
+            return functionFailed(invalid);
+        people << person;
         if (changed)
             changed();
         engine.markChanged(true);
         Q_EMIT engine.moduleChanged({news::change::module, news::change::changed});
-        return functionSucceeded(id);
+        return functionSucceeded(person.id);
     });
 }
 

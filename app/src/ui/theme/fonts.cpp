@@ -27,27 +27,6 @@ QString uiLanguage()
     return languageSlot();
 }
 
-bool loadKoreanFonts()
-{
-    if (QFontDatabase::families().contains(kKoreanFamily))
-        return true;
-    bool added = false;
-    for (const char *file : {"NotoSansKR-Regular.otf", "NotoSansKR-Medium.otf", "NotoSansKR-Bold.otf"}) {
-        const QString path = QStringLiteral(":/fonts/") + QLatin1String(file);
-        if (QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0)
-            added = true;
-    }
-    return added;
-}
-
-bool koreanFontReady()
-{
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return false;
-    static const bool ready = loadKoreanFonts();
-    return ready;
-}
-
 bool isCjkUiLanguage()
 {
     const QString language = uiLanguage();

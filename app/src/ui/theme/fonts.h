@@ -2,6 +2,8 @@
 // the UI font of a pixel size and the CSS font stacks of the program's own pages. GUI thread.
 #pragma once
 
+#include "platform/koreanfonts.h"
+
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -13,11 +15,9 @@ namespace kelm::ui {
 void setUiLanguage(const QString &code);
 QString uiLanguage();
 
-// Registers the Noto Sans KR faces of ":/fonts/" unless the font database already has the family.
-// True when the family is there or at least one face registered.
-bool loadKoreanFonts();
-// False while there is no GUI application (nothing cached then); else loadKoreanFonts, once.
-bool koreanFontReady();
+// The Korean faces are registered by the platform area, so that news and layouts reach them too.
+using platform::koreanFontReady;
+using platform::loadKoreanFonts;
 // True for exactly "ja" and "zh_CN".
 bool isCjkUiLanguage();
 
