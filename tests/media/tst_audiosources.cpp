@@ -33,7 +33,13 @@ QString describe(const Spectrum &s)
 // Whether a second of the ring's sound is the 440 Hz tone.
 QString toneFault(kelm::audio::AudioRing &ring)
 {
-    const Spectrum spectrum(vasktest::drainRing(ring, 1200));
+    // On a loaded machine the player's sound may start late: a short take is tried again, longer.
+    Spectrum spectrum(vasktest::drainRing(ring, 1200));
+    for (int ms : {2000, 3000}) {
+        if (spectrum.valid())
+            break;
+        spectrum = Spectrum(vasktest::drainRing(ring, ms));
+    }
     if (!spectrum.valid())
         return QStringLiteral("too little sound");
     // A ring that ran over on a busy machine dropped frames, which smears the peak by a bin or two.
