@@ -77,6 +77,14 @@ struct Session
         return QTest::qWaitFor([&] { return client->state() == call::RelayOnline; }, 5000) && relay.roundTrip();
     }
 
+    // One room "room-a" with the password "pw" that wants camera join codes.
+    bool greetWithCodeRoom()
+    {
+        client->setRoomKinds({{"room-a", "camera"}});
+        client->setRoomPasswords({{"room-a", "pw"}});
+        return connectAndGreet();
+    }
+
     // Waits until the client has taken in everything sent so far and its answers are in.
     void settle() { QVERIFY(relay.roundTrip()); }
 };
@@ -138,7 +146,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("state");
         QTest::addColumn<QString>("note");
         const QString invalid = QStringLiteral("중계 서버 주소가 올바르지 않습니다");
-        const QString plain = QStringLiteral("암호화되지 않은 중계 주소(http)는 이 컴퓨터(127.0.0.1)에만 쓸 수 있습니다");
+        const QString plain = QStringLiteral("중계 서버 주소는 https여야 합니다 (http는 이 컴퓨터에만)");
         QTest::addRow("empty address") << "" << kKey << int(call::RelayOffline) << invalid;
         QTest::addRow("ftp address") << "ftp://relay.example.net" << kKey << int(call::RelayOffline) << invalid;
         QTest::addRow("plain text to a private address")
@@ -584,9 +592,7 @@ private Q_SLOTS:
         QFETCH(qint64, expiresInS);
         QFETCH(qint64, renewInS);
         Session s;
-        s.client->setRoomKinds({{"room-a", "camera"}});
-        s.client->setRoomPasswords({{"room-a", "pw"}});
-        QVERIFY(s.connectAndGreet());
+        QVERIFY(s.greetWithCodeRoom());
         QVERIFY(s.relay.waitForFrames("code", 1));
         QSignalSpy codes(s.client.get(), &call::RelayClient::codesChanged);
         grant.insert("t", "code");
@@ -618,9 +624,7 @@ private Q_SLOTS:
     void dayLongTimer()
     {
         Session s;
-        s.client->setRoomKinds({{"room-a", "camera"}});
-        s.client->setRoomPasswords({{"room-a", "pw"}});
-        QVERIFY(s.connectAndGreet());
+        QVERIFY(s.greetWithCodeRoom());
         s.relay.play(QJsonObject{{"t", "code"}, {"room", "room-a"}, {"code", "x"}, {"ttlS", 2592000}});
         QTRY_VERIFY(!s.client->codes().value("room-a").code.isEmpty());
         QTimer *renew = timerOf(*s.client, "renewTimer");
@@ -653,9 +657,7 @@ private Q_SLOTS:
         QFETCH(QString, failure);
         QFETCH(QString, code);
         Session s;
-        s.client->setRoomKinds({{"room-a", "camera"}});
-        s.client->setRoomPasswords({{"room-a", "pw"}});
-        QVERIFY(s.connectAndGreet());
+        QVERIFY(s.greetWithCodeRoom());
         QSignalSpy codes(s.client.get(), &call::RelayClient::codesChanged);
         s.relay.play(QJsonObject{{"t", "code"}, {"room", "room-a"}, {"code", "keep"}, {"ttlS", ttl}});
         QTRY_COMPARE(codes.count(), 1);

@@ -18,14 +18,9 @@ namespace {
 
 DeviceDirectory *g_directory = nullptr;
 
-QString directoryText(const char *text)
-{
-    return QCoreApplication::translate("kelm::call::DeviceDirectory", text);
-}
-
 QString signInNeeded()
 {
-    return directoryText("VASK 계정 로그인이 필요합니다.");
+    return QCoreApplication::translate("kelm::call::DeviceDirectory", "VASK 계정 로그인이 필요합니다.");
 }
 
 PairedDevice pairedFrom(const QJsonObject &entry)
@@ -101,7 +96,8 @@ void DeviceDirectory::sendRequest(const QString &path,
 void DeviceDirectory::refresh()
 {
     if (!m_request) {
-        m_message = directoryText("VASK 계정에 로그인하면 기기 PIN이 나옵니다.");
+        m_message =
+            QCoreApplication::translate("kelm::call::DeviceDirectory", "VASK 계정에 로그인하면 기기 PIN이 나옵니다.");
         Q_EMIT changed();
         return;
     }
@@ -152,13 +148,17 @@ void DeviceDirectory::applyPairingReply(int status, const QString &error, const 
         return;
     }
     if (status == 0)
-        m_message = directoryText("계정 서버에 연결할 수 없습니다. 인터넷 연결을 확인하세요.");
+        m_message =
+            QCoreApplication::translate("kelm::call::DeviceDirectory", "계정 서버에 연결할 수 없습니다. 인터넷 연결을 확인하세요.");
     else if (status == 401 || error == QLatin1String("invalid_grant") || error == QLatin1String("not_signed_in"))
         m_message = signInNeeded();
     else if (status == 429)
-        m_message = directoryText("요청이 너무 많습니다. 잠시 뒤 다시 시도하세요.");
+        m_message =
+            QCoreApplication::translate("kelm::call::DeviceDirectory", "요청이 너무 많습니다. 잠시 뒤 다시 시도하세요.");
     else
-        m_message = directoryText("계정 서버 오류 (%1)").arg(error.isEmpty() ? QString::number(status) : error.left(80));
+        m_message =
+            QCoreApplication::translate("kelm::call::DeviceDirectory", "계정 서버 오류 (%1)")
+                .arg(error.isEmpty() ? QString::number(status) : error.left(80));
     Q_EMIT changed();
 }
 

@@ -18,11 +18,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcRelay, "kelm.call")
 
-QString relayText(const char *text)
-{
-    return QCoreApplication::translate("kelm::call::RelayClient", text);
-}
-
 // A plain ws:// connection carries the operator key and every room password in the clear:
 // only a loopback literal may be reached that way.
 bool plainTextAllowed(const QUrl &url)
@@ -54,6 +49,14 @@ QList<QByteArray> parseCertificatePins(const QString &text)
             pins.append(digest);
     }
     return pins;
+}
+
+void logRelayStates(RelayClient &client)
+{
+    QObject::connect(&client, &RelayClient::stateChanged, &client, [&client] {
+        qCInfo(lcRelay, "Call relay: %s (%s)", qUtf8Printable(relayStateName(client.state())),
+               qUtf8Printable(client.statusText()));
+    });
 }
 
 RelayClient::RelayClient(QObject *parent)
@@ -108,15 +111,18 @@ void RelayClient::start(const QString &address, const QString &operatorKey, cons
     m_accountToken = accountToken.trimmed();
     const QUrl url = relayHostUrl(m_relayAddress);
     if (url.isEmpty()) {
-        setState(RelayOffline, relayText("중계 서버 주소가 올바르지 않습니다"));
+        setState(RelayOffline,
+                 QCoreApplication::translate("kelm::call::RelayClient", "중계 서버 주소가 올바르지 않습니다"));
         return;
     }
     if (!plainTextAllowed(url)) {
-        setState(RelayOffline, relayText("암호화되지 않은 중계 주소(http)는 이 컴퓨터(127.0.0.1)에만 쓸 수 있습니다"));
+        setState(RelayOffline,
+                 QCoreApplication::translate("kelm::call::RelayClient", "중계 서버 주소는 https여야 합니다 (http는 이 컴퓨터에만)"));
         return;
     }
     if (m_operatorKey.isEmpty() && m_accountToken.isEmpty()) {
-        setState(RelayRefused, relayText("VASK 계정 로그인이 필요합니다"));
+        setState(RelayRefused,
+                 QCoreApplication::translate("kelm::call::RelayClient", "VASK 계정 로그인이 필요합니다"));
         return;
     }
     m_attempts = 0;
@@ -176,17 +182,23 @@ void RelayClient::setState(int state, const QString &note)
 
 QString RelayClient::statusText() const
 {
+    const bool bare = m_statusNote.isEmpty();
     switch (m_state) {
     case RelayOff:
-        return relayText("꺼짐");
+        return QCoreApplication::translate("kelm::call::RelayClient", "꺼짐");
     case RelayConnecting:
-        return m_statusNote.isEmpty() ? relayText("중계 서버에 연결하는 중") : relayText("중계 서버에 연결하는 중 (%1)").arg(m_statusNote);
+        if (bare)
+            return QCoreApplication::translate("kelm::call::RelayClient", "중계 서버에 연결하는 중");
+        return QCoreApplication::translate("kelm::call::RelayClient", "중계 서버에 연결하는 중 (%1)").arg(m_statusNote);
     case RelayOnline:
-        return m_statusNote.isEmpty() ? relayText("중계 서버에 연결됨") : relayText("중계 서버에 연결됨 · %1").arg(m_statusNote);
+        if (bare)
+            return QCoreApplication::translate("kelm::call::RelayClient", "중계 서버에 연결됨");
+        return QCoreApplication::translate("kelm::call::RelayClient", "중계 서버에 연결됨 · %1").arg(m_statusNote);
     case RelayRefused:
-        return relayText("중계 서버가 연결을 거부함: %1").arg(m_statusNote);
+        return QCoreApplication::translate("kelm::call::RelayClient", "중계 서버가 연결을 거부함: %1").arg(m_statusNote);
     case RelayOffline:
-        return relayText("중계 서버에 연결할 수 없음: %1 · 다시 시도하는 중").arg(m_statusNote);
+        return QCoreApplication::translate("kelm::call::RelayClient", "중계 서버에 연결할 수 없음: %1 · 다시 시도하는 중")
+            .arg(m_statusNote);
     default:
         return QString();
     }
@@ -247,7 +259,8 @@ void RelayClient::handleSslErrors(const QList<QSslError> &errors)
         m_socket->ignoreSslErrors();
         return;
     }
-    m_statusNote = relayText("인증서 오류: %1").arg(errors.first().errorString());
+    m_statusNote =
+        QCoreApplication::translate("kelm::call::RelayClient", "인증서 오류: %1").arg(errors.first().errorString());
 }
 
 void RelayClient::sendHello()
@@ -405,7 +418,8 @@ void RelayClient::handleError(const QJsonObject &message)
     const QString code = message.value(QLatin1String("code")).toString();
     if (code == QLatin1String("auth")) {
         m_reconnectTimer->stop();
-        setState(RelayRefused, relayText("운영자 키가 맞지 않습니다"));
+        setState(RelayRefused,
+                 QCoreApplication::translate("kelm::call::RelayClient", "운영자 키가 맞지 않습니다"));
     } else if (code == QLatin1String("room-taken") || code == QLatin1String("room-owned")) {
         handleRoomRefused(code, message.value(QLatin1String("room")).toString());
     } else if (code == QLatin1String("code")) {
@@ -446,7 +460,8 @@ void RelayClient::handleDisconnected()
     }
     QString note = m_statusNote;
     if (note.isEmpty())
-        note = reason.isEmpty() ? relayText("연결이 끊겼습니다") : reason;
+        note = reason.isEmpty() ? QCoreApplication::translate("kelm::call::RelayClient", "연결이 끊겼습니다")
+                                : reason;
     setState(RelayOffline, note);
     const int delay = int(qMin<qint64>(qint64(m_reconnectBaseMs) << qMin(m_attempts, 5), m_reconnectMaxMs));
     ++m_attempts;

@@ -212,6 +212,9 @@ private:
     UtcClock m_clock;
 };
 
+// Writes every change of the client's state and status line to the log (never the key).
+void logRelayStates(RelayClient &client);
+
 } // namespace kelm::call
 
 Q_DECLARE_METATYPE(kelm::call::RelayGuest)
