@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <vector>
 
 using namespace kelm;
 
@@ -30,6 +31,7 @@ public:
             while (QTcpSocket *socket = m_server.nextPendingConnection()) {
                 ++m_connections;
                 m_sockets.append(socket);
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { m_received += socket->readAll().size(); });
                 for (int i = 0; i < m_pieces.size(); ++i) {
                     QTimer::singleShot(i * 60, socket, [socket, piece = m_pieces.at(i)] {
                         socket->write(piece);
@@ -43,6 +45,8 @@ public:
     bool listening() const { return m_listening; }
     quint16 port() const { return m_server.serverPort(); }
     int connections() const { return m_connections; }
+    // Bytes the probe sent: it only listens.
+    qint64 received() const { return m_received; }
     // Connections the probe has closed again.
     int closed() const
     {
@@ -57,6 +61,7 @@ private:
     QList<QByteArray> m_pieces;
     QList<QPointer<QTcpSocket>> m_sockets;
     int m_connections = 0;
+    qint64 m_received = 0;
     bool m_listening = false;
 };
 
@@ -173,6 +178,7 @@ private Q_SLOTS:
             local ? QStringList{"reached 127.0.0.1", "finished local"} : QStringList{"finished not local"};
         QCOMPARE(events, expected);
         QTRY_COMPARE(greeter.closed(), 1);
+        QCOMPARE(greeter.received(), 0);
         QVERIFY(!probe->isRunning(QStringLiteral("pd_a")));
     }
 
@@ -187,6 +193,28 @@ private Q_SLOTS:
         QCOMPARE(finished.first().at(1).toBool(), false);
         QCOMPARE(reached.count(), 0);
         QTRY_COMPARE(greeter.closed(), 1);
+    }
+
+    void fourConnectionsAtMost()
+    {
+        std::vector<std::unique_ptr<Greeter>> greeters;
+        QStringList addresses;
+        quint16 port = 0;
+        for (int i = 11; i <= 16; ++i) {
+            addresses.append(QStringLiteral("127.0.0.%1").arg(i));
+            greeters.push_back(std::make_unique<Greeter>(addresses.last(), port, QList<QByteArray>{}));
+            QVERIFY(greeters.back()->listening());
+            port = greeters.back()->port();
+        }
+        auto probe = loopbackProbe();
+        QSignalSpy finished(probe.get(), &call::DeviceProbe::finished);
+        probe->probe(QStringLiteral("pd_a"), addresses, port, kToken, 500);
+        QTRY_COMPARE(finished.count(), 1);
+        int connections = 0;
+        for (const auto &greeter : greeters)
+            connections += greeter->connections();
+        QCOMPARE(connections, 4);
+        QCOMPARE(greeters.at(4)->connections() + greeters.at(5)->connections(), 0);
     }
 
     void oneRefusesOneGreets()
