@@ -288,6 +288,46 @@ private Q_SLOTS:
         QVERIFY(!code.contains("renew"));
         QVERIFY(s.client->codes().value("room-a").pending);
         QVERIFY(s.relay.framesOf("watch").isEmpty());
+        s.relay.play(QJsonObject{{"t", "ice"}, {"iceServers", QJsonArray{1, 2}}});
+        s.settle();
+        QCOMPARE(s.client->iceServers(), (QJsonArray{1, 2}));
+    }
+
+    // The operator key and the room passwords reach the relay only: no log line, no status text.
+    void secretsStayOutOfLogs()
+    {
+        static QStringList lines;
+        lines.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &context, const QString &message) {
+                lines.append(QString::fromLatin1(context.category ? context.category : "") + QLatin1Char(' ') + message);
+            });
+        const QString password = QStringLiteral("room-password-77");
+        {
+            Session s;
+            call::logRelayStates(*s.client);
+            s.client->setRoomKinds({{"room-a", "camera"}});
+            s.client->setRoomPasswords({{"room-a", password}});
+            QVERIFY(s.connectAndGreet());
+            QStringList shown{s.client->statusText()};
+            for (const char *code : {"room-taken", "code", "strange"}) {
+                s.relay.play(QJsonObject{{"t", "error"}, {"code", code}, {"room", "room-a"}, {"message", "no"}});
+                s.settle();
+                shown.append(s.client->statusText());
+            }
+            s.relay.play(QJsonObject{{"t", "error"}, {"code", "auth"}});
+            QTRY_COMPARE(s.client->state(), int(call::RelayRefused));
+            shown.append(s.client->statusText());
+            s.relay.dropPeer();
+            QTest::qWait(100);
+            for (const QString &text : std::as_const(shown)) {
+                QVERIFY2(!text.contains(kKey) && !text.contains(password), qPrintable(text));
+            }
+        }
+        qInstallMessageHandler(previous);
+        QVERIFY(lines.size() >= 4); // the states and the relay's complaints were logged
+        for (const QString &line : std::as_const(lines))
+            QVERIFY2(!line.contains(kKey) && !line.contains(password), qPrintable(line));
     }
 
     void strangeFrames_data()
