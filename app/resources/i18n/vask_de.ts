@@ -8122,6 +8122,89 @@ Klick: Fenster Netzwerkstatus (Graphen und Latenz je Verbindung)</translation>
     <message>
         <source>상대가 통화를 끝냈습니다</source>
         <translation>Die Gegenseite hat den Anruf beendet</translation>
+    <name>kelm::call::DeviceDirectory</name>
+    <message>
+        <source>VASK 계정 로그인이 필요합니다.</source>
+        <translation>Anmeldung beim VASK-Konto erforderlich.</translation>
+    </message>
+    <message>
+        <source>VASK 계정에 로그인하면 기기 PIN이 나옵니다.</source>
+        <translation>Melden Sie sich beim VASK-Konto an, um eine Geräte-PIN zu erhalten.</translation>
+    </message>
+    <message>
+        <source>계정 서버에 연결할 수 없습니다. 인터넷 연결을 확인하세요.</source>
+        <translation>Der Kontoserver ist nicht erreichbar. Prüfen Sie die Internetverbindung.</translation>
+    </message>
+    <message>
+        <source>요청이 너무 많습니다. 잠시 뒤 다시 시도하세요.</source>
+        <translation>Zu viele Anfragen. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>계정 서버 오류 (%1)</source>
+        <translation>Fehler des Kontoservers (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::call::RelayClient</name>
+    <message>
+        <source>중계 서버 주소가 올바르지 않습니다</source>
+        <translation>Die Adresse des Relay-Servers ist ungültig</translation>
+    </message>
+    <message>
+        <source>중계 서버 주소는 https여야 합니다 (http는 이 컴퓨터에만)</source>
+        <translation>Die Adresse des Relay-Servers muss https verwenden (http nur auf diesem Computer)</translation>
+    </message>
+    <message>
+        <source>VASK 계정 로그인이 필요합니다</source>
+        <translation>Anmeldung beim VASK-Konto erforderlich</translation>
+    </message>
+    <message>
+        <source>꺼짐</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>중계 서버에 연결하는 중</source>
+        <translation>Verbindung zum Relay-Server wird hergestellt</translation>
+    </message>
+    <message>
+        <source>중계 서버에 연결하는 중 (%1)</source>
+        <translation>Verbindung zum Relay-Server wird hergestellt (%1)</translation>
+    </message>
+    <message>
+        <source>중계 서버에 연결됨</source>
+        <translation>Mit dem Relay-Server verbunden</translation>
+    </message>
+    <message>
+        <source>중계 서버에 연결됨 · %1</source>
+        <translation>Mit dem Relay-Server verbunden · %1</translation>
+    </message>
+    <message>
+        <source>중계 서버가 연결을 거부함: %1</source>
+        <translation>Der Relay-Server hat die Verbindung abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>중계 서버에 연결할 수 없음: %1 · 다시 시도하는 중</source>
+        <translation>Relay-Server nicht erreichbar: %1 · neuer Versuch läuft</translation>
+    </message>
+    <message>
+        <source>인증서 오류: %1</source>
+        <translation>Zertifikatfehler: %1</translation>
+    </message>
+    <message>
+        <source>운영자 키가 맞지 않습니다</source>
+        <translation>Der Betreiberschlüssel stimmt nicht</translation>
+    </message>
+    <message>
+        <source>연결이 끊겼습니다</source>
+        <translation>Die Verbindung wurde getrennt</translation>
+    </message>
+    <message>
+        <source>다른 %1이(가) 같은 비밀번호의 통화를 열었습니다</source>
+        <translation>Ein anderes %1 hat einen Anruf mit demselben Passwort geöffnet</translation>
+    </message>
+    <message>
+        <source>이 방 이름을 다른 계정이 쓰고 있습니다: 비밀번호나 링크를 새로 만드세요</source>
+        <translation>Ein anderes Konto verwendet diesen Raumnamen: Erstellen Sie ein neues Passwort oder einen neuen Link</translation>
     </message>
 </context>
 <context>

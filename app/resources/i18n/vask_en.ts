@@ -8122,6 +8122,89 @@ Click: network status window (graphs and latency per connection)</translation>
     <message>
         <source>상대가 통화를 끝냈습니다</source>
         <translation>The other side ended the call</translation>
+    <name>kelm::call::DeviceDirectory</name>
+    <message>
+        <source>VASK 계정 로그인이 필요합니다.</source>
+        <translation>Sign in to your VASK account.</translation>
+    </message>
+    <message>
+        <source>VASK 계정에 로그인하면 기기 PIN이 나옵니다.</source>
+        <translation>Sign in to your VASK account to get a device PIN.</translation>
+    </message>
+    <message>
+        <source>계정 서버에 연결할 수 없습니다. 인터넷 연결을 확인하세요.</source>
+        <translation>Cannot reach the account server. Check the internet connection.</translation>
+    </message>
+    <message>
+        <source>요청이 너무 많습니다. 잠시 뒤 다시 시도하세요.</source>
+        <translation>Too many requests. Try again shortly.</translation>
+    </message>
+    <message>
+        <source>계정 서버 오류 (%1)</source>
+        <translation>Account server error (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::call::RelayClient</name>
+    <message>
+        <source>중계 서버 주소가 올바르지 않습니다</source>
+        <translation>The relay server address is not valid</translation>
+    </message>
+    <message>
+        <source>중계 서버 주소는 https여야 합니다 (http는 이 컴퓨터에만)</source>
+        <translation>The relay server address must use https (http only on this computer)</translation>
+    </message>
+    <message>
+        <source>VASK 계정 로그인이 필요합니다</source>
+        <translation>Sign in to your VASK account</translation>
+    </message>
+    <message>
+        <source>꺼짐</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>중계 서버에 연결하는 중</source>
+        <translation>Connecting to the relay server</translation>
+    </message>
+    <message>
+        <source>중계 서버에 연결하는 중 (%1)</source>
+        <translation>Connecting to the relay server (%1)</translation>
+    </message>
+    <message>
+        <source>중계 서버에 연결됨</source>
+        <translation>Connected to the relay server</translation>
+    </message>
+    <message>
+        <source>중계 서버에 연결됨 · %1</source>
+        <translation>Connected to the relay server · %1</translation>
+    </message>
+    <message>
+        <source>중계 서버가 연결을 거부함: %1</source>
+        <translation>The relay server refused the connection: %1</translation>
+    </message>
+    <message>
+        <source>중계 서버에 연결할 수 없음: %1 · 다시 시도하는 중</source>
+        <translation>Cannot reach the relay server: %1 · retrying</translation>
+    </message>
+    <message>
+        <source>인증서 오류: %1</source>
+        <translation>Certificate error: %1</translation>
+    </message>
+    <message>
+        <source>운영자 키가 맞지 않습니다</source>
+        <translation>The operator key does not match</translation>
+    </message>
+    <message>
+        <source>연결이 끊겼습니다</source>
+        <translation>The connection was lost</translation>
+    </message>
+    <message>
+        <source>다른 %1이(가) 같은 비밀번호의 통화를 열었습니다</source>
+        <translation>Another %1 opened a call with the same password</translation>
+    </message>
+    <message>
+        <source>이 방 이름을 다른 계정이 쓰고 있습니다: 비밀번호나 링크를 새로 만드세요</source>
+        <translation>Another account uses this room name: make a new password or link</translation>
     </message>
 </context>
 <context>

@@ -8122,6 +8122,89 @@ Clic: ventana de estado de la red (gráficos y latencia por conexión)</translat
     <message>
         <source>상대가 통화를 끝냈습니다</source>
         <translation>La otra parte ha finalizado la llamada</translation>
+    <name>kelm::call::DeviceDirectory</name>
+    <message>
+        <source>VASK 계정 로그인이 필요합니다.</source>
+        <translation>Es necesario iniciar sesión en la cuenta VASK.</translation>
+    </message>
+    <message>
+        <source>VASK 계정에 로그인하면 기기 PIN이 나옵니다.</source>
+        <translation>Inicie sesión en la cuenta VASK para obtener un PIN de dispositivo.</translation>
+    </message>
+    <message>
+        <source>계정 서버에 연결할 수 없습니다. 인터넷 연결을 확인하세요.</source>
+        <translation>No se puede conectar con el servidor de cuentas. Compruebe la conexión a Internet.</translation>
+    </message>
+    <message>
+        <source>요청이 너무 많습니다. 잠시 뒤 다시 시도하세요.</source>
+        <translation>Demasiadas solicitudes. Vuelva a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>계정 서버 오류 (%1)</source>
+        <translation>Error del servidor de cuentas (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::call::RelayClient</name>
+    <message>
+        <source>중계 서버 주소가 올바르지 않습니다</source>
+        <translation>La dirección del servidor de retransmisión no es válida</translation>
+    </message>
+    <message>
+        <source>중계 서버 주소는 https여야 합니다 (http는 이 컴퓨터에만)</source>
+        <translation>La dirección del servidor de retransmisión debe usar https (http solo en este equipo)</translation>
+    </message>
+    <message>
+        <source>VASK 계정 로그인이 필요합니다</source>
+        <translation>Es necesario iniciar sesión en la cuenta VASK</translation>
+    </message>
+    <message>
+        <source>꺼짐</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>중계 서버에 연결하는 중</source>
+        <translation>Conectando con el servidor de retransmisión</translation>
+    </message>
+    <message>
+        <source>중계 서버에 연결하는 중 (%1)</source>
+        <translation>Conectando con el servidor de retransmisión (%1)</translation>
+    </message>
+    <message>
+        <source>중계 서버에 연결됨</source>
+        <translation>Conectado al servidor de retransmisión</translation>
+    </message>
+    <message>
+        <source>중계 서버에 연결됨 · %1</source>
+        <translation>Conectado al servidor de retransmisión · %1</translation>
+    </message>
+    <message>
+        <source>중계 서버가 연결을 거부함: %1</source>
+        <translation>El servidor de retransmisión rechazó la conexión: %1</translation>
+    </message>
+    <message>
+        <source>중계 서버에 연결할 수 없음: %1 · 다시 시도하는 중</source>
+        <translation>No se puede conectar con el servidor de retransmisión: %1 · reintentando</translation>
+    </message>
+    <message>
+        <source>인증서 오류: %1</source>
+        <translation>Error de certificado: %1</translation>
+    </message>
+    <message>
+        <source>운영자 키가 맞지 않습니다</source>
+        <translation>La clave de operador no coincide</translation>
+    </message>
+    <message>
+        <source>연결이 끊겼습니다</source>
+        <translation>Se perdió la conexión</translation>
+    </message>
+    <message>
+        <source>다른 %1이(가) 같은 비밀번호의 통화를 열었습니다</source>
+        <translation>Otro %1 abrió una llamada con la misma contraseña</translation>
+    </message>
+    <message>
+        <source>이 방 이름을 다른 계정이 쓰고 있습니다: 비밀번호나 링크를 새로 만드세요</source>
+        <translation>Otra cuenta usa este nombre de sala: cree una contraseña o un enlace nuevos</translation>
     </message>
 </context>
 <context>

@@ -8122,6 +8122,89 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     <message>
         <source>상대가 통화를 끝냈습니다</source>
         <translation>L’autre partie a mis fin à l’appel</translation>
+    <name>kelm::call::DeviceDirectory</name>
+    <message>
+        <source>VASK 계정 로그인이 필요합니다.</source>
+        <translation>Connexion au compte VASK requise.</translation>
+    </message>
+    <message>
+        <source>VASK 계정에 로그인하면 기기 PIN이 나옵니다.</source>
+        <translation>Connectez-vous au compte VASK pour obtenir un code PIN d'appareil.</translation>
+    </message>
+    <message>
+        <source>계정 서버에 연결할 수 없습니다. 인터넷 연결을 확인하세요.</source>
+        <translation>Impossible de joindre le serveur de comptes. Vérifiez la connexion Internet.</translation>
+    </message>
+    <message>
+        <source>요청이 너무 많습니다. 잠시 뒤 다시 시도하세요.</source>
+        <translation>Trop de requêtes. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>계정 서버 오류 (%1)</source>
+        <translation>Erreur du serveur de comptes (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::call::RelayClient</name>
+    <message>
+        <source>중계 서버 주소가 올바르지 않습니다</source>
+        <translation>L'adresse du serveur relais n'est pas valide</translation>
+    </message>
+    <message>
+        <source>중계 서버 주소는 https여야 합니다 (http는 이 컴퓨터에만)</source>
+        <translation>L'adresse du serveur relais doit utiliser https (http uniquement sur cet ordinateur)</translation>
+    </message>
+    <message>
+        <source>VASK 계정 로그인이 필요합니다</source>
+        <translation>Connexion au compte VASK requise</translation>
+    </message>
+    <message>
+        <source>꺼짐</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>중계 서버에 연결하는 중</source>
+        <translation>Connexion au serveur relais</translation>
+    </message>
+    <message>
+        <source>중계 서버에 연결하는 중 (%1)</source>
+        <translation>Connexion au serveur relais (%1)</translation>
+    </message>
+    <message>
+        <source>중계 서버에 연결됨</source>
+        <translation>Connecté au serveur relais</translation>
+    </message>
+    <message>
+        <source>중계 서버에 연결됨 · %1</source>
+        <translation>Connecté au serveur relais · %1</translation>
+    </message>
+    <message>
+        <source>중계 서버가 연결을 거부함: %1</source>
+        <translation>Le serveur relais a refusé la connexion : %1</translation>
+    </message>
+    <message>
+        <source>중계 서버에 연결할 수 없음: %1 · 다시 시도하는 중</source>
+        <translation>Serveur relais injoignable : %1 · nouvelle tentative</translation>
+    </message>
+    <message>
+        <source>인증서 오류: %1</source>
+        <translation>Erreur de certificat : %1</translation>
+    </message>
+    <message>
+        <source>운영자 키가 맞지 않습니다</source>
+        <translation>La clé d'opérateur ne correspond pas</translation>
+    </message>
+    <message>
+        <source>연결이 끊겼습니다</source>
+        <translation>La connexion a été perdue</translation>
+    </message>
+    <message>
+        <source>다른 %1이(가) 같은 비밀번호의 통화를 열었습니다</source>
+        <translation>Un autre %1 a ouvert un appel avec le même mot de passe</translation>
+    </message>
+    <message>
+        <source>이 방 이름을 다른 계정이 쓰고 있습니다: 비밀번호나 링크를 새로 만드세요</source>
+        <translation>Un autre compte utilise ce nom de salle : créez un nouveau mot de passe ou un nouveau lien</translation>
     </message>
 </context>
 <context>

@@ -8122,6 +8122,89 @@
     <message>
         <source>상대가 통화를 끝냈습니다</source>
         <translation>相手が通話を終了しました</translation>
+    <name>kelm::call::DeviceDirectory</name>
+    <message>
+        <source>VASK 계정 로그인이 필요합니다.</source>
+        <translation>VASK アカウントへのサインインが必要です。</translation>
+    </message>
+    <message>
+        <source>VASK 계정에 로그인하면 기기 PIN이 나옵니다.</source>
+        <translation>VASK アカウントにサインインするとデバイス PIN が表示されます。</translation>
+    </message>
+    <message>
+        <source>계정 서버에 연결할 수 없습니다. 인터넷 연결을 확인하세요.</source>
+        <translation>アカウントサーバーに接続できません。インターネット接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>요청이 너무 많습니다. 잠시 뒤 다시 시도하세요.</source>
+        <translation>リクエストが多すぎます。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>계정 서버 오류 (%1)</source>
+        <translation>アカウントサーバーのエラー (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::call::RelayClient</name>
+    <message>
+        <source>중계 서버 주소가 올바르지 않습니다</source>
+        <translation>中継サーバーのアドレスが正しくありません</translation>
+    </message>
+    <message>
+        <source>중계 서버 주소는 https여야 합니다 (http는 이 컴퓨터에만)</source>
+        <translation>中継サーバーのアドレスは https である必要があります (http はこのコンピューターのみ)</translation>
+    </message>
+    <message>
+        <source>VASK 계정 로그인이 필요합니다</source>
+        <translation>VASK アカウントへのサインインが必要です</translation>
+    </message>
+    <message>
+        <source>꺼짐</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>중계 서버에 연결하는 중</source>
+        <translation>中継サーバーに接続中</translation>
+    </message>
+    <message>
+        <source>중계 서버에 연결하는 중 (%1)</source>
+        <translation>中継サーバーに接続中 (%1)</translation>
+    </message>
+    <message>
+        <source>중계 서버에 연결됨</source>
+        <translation>中継サーバーに接続済み</translation>
+    </message>
+    <message>
+        <source>중계 서버에 연결됨 · %1</source>
+        <translation>中継サーバーに接続済み · %1</translation>
+    </message>
+    <message>
+        <source>중계 서버가 연결을 거부함: %1</source>
+        <translation>中継サーバーが接続を拒否しました: %1</translation>
+    </message>
+    <message>
+        <source>중계 서버에 연결할 수 없음: %1 · 다시 시도하는 중</source>
+        <translation>中継サーバーに接続できません: %1 · 再試行中</translation>
+    </message>
+    <message>
+        <source>인증서 오류: %1</source>
+        <translation>証明書エラー: %1</translation>
+    </message>
+    <message>
+        <source>운영자 키가 맞지 않습니다</source>
+        <translation>オペレーターキーが一致しません</translation>
+    </message>
+    <message>
+        <source>연결이 끊겼습니다</source>
+        <translation>接続が切れました</translation>
+    </message>
+    <message>
+        <source>다른 %1이(가) 같은 비밀번호의 통화를 열었습니다</source>
+        <translation>別の %1 が同じパスワードの通話を開きました</translation>
+    </message>
+    <message>
+        <source>이 방 이름을 다른 계정이 쓰고 있습니다: 비밀번호나 링크를 새로 만드세요</source>
+        <translation>このルーム名は別のアカウントが使用しています: 新しいパスワードかリンクを作成してください</translation>
     </message>
 </context>
 <context>

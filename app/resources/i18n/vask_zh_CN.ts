@@ -8122,6 +8122,89 @@
     <message>
         <source>상대가 통화를 끝냈습니다</source>
         <translation>对方已结束通话</translation>
+    <name>kelm::call::DeviceDirectory</name>
+    <message>
+        <source>VASK 계정 로그인이 필요합니다.</source>
+        <translation>需要登录 VASK 帐户。</translation>
+    </message>
+    <message>
+        <source>VASK 계정에 로그인하면 기기 PIN이 나옵니다.</source>
+        <translation>登录 VASK 帐户后会显示设备 PIN。</translation>
+    </message>
+    <message>
+        <source>계정 서버에 연결할 수 없습니다. 인터넷 연결을 확인하세요.</source>
+        <translation>无法连接帐户服务器。请检查互联网连接。</translation>
+    </message>
+    <message>
+        <source>요청이 너무 많습니다. 잠시 뒤 다시 시도하세요.</source>
+        <translation>请求过多。请稍后再试。</translation>
+    </message>
+    <message>
+        <source>계정 서버 오류 (%1)</source>
+        <translation>帐户服务器错误 (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::call::RelayClient</name>
+    <message>
+        <source>중계 서버 주소가 올바르지 않습니다</source>
+        <translation>中继服务器地址无效</translation>
+    </message>
+    <message>
+        <source>중계 서버 주소는 https여야 합니다 (http는 이 컴퓨터에만)</source>
+        <translation>中继服务器地址必须使用 https(http 仅限本机)</translation>
+    </message>
+    <message>
+        <source>VASK 계정 로그인이 필요합니다</source>
+        <translation>需要登录 VASK 帐户</translation>
+    </message>
+    <message>
+        <source>꺼짐</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>중계 서버에 연결하는 중</source>
+        <translation>正在连接中继服务器</translation>
+    </message>
+    <message>
+        <source>중계 서버에 연결하는 중 (%1)</source>
+        <translation>正在连接中继服务器 (%1)</translation>
+    </message>
+    <message>
+        <source>중계 서버에 연결됨</source>
+        <translation>已连接中继服务器</translation>
+    </message>
+    <message>
+        <source>중계 서버에 연결됨 · %1</source>
+        <translation>已连接中继服务器 · %1</translation>
+    </message>
+    <message>
+        <source>중계 서버가 연결을 거부함: %1</source>
+        <translation>中继服务器拒绝了连接:%1</translation>
+    </message>
+    <message>
+        <source>중계 서버에 연결할 수 없음: %1 · 다시 시도하는 중</source>
+        <translation>无法连接中继服务器:%1 · 正在重试</translation>
+    </message>
+    <message>
+        <source>인증서 오류: %1</source>
+        <translation>证书错误:%1</translation>
+    </message>
+    <message>
+        <source>운영자 키가 맞지 않습니다</source>
+        <translation>操作员密钥不匹配</translation>
+    </message>
+    <message>
+        <source>연결이 끊겼습니다</source>
+        <translation>连接已断开</translation>
+    </message>
+    <message>
+        <source>다른 %1이(가) 같은 비밀번호의 통화를 열었습니다</source>
+        <translation>另一个 %1 打开了使用相同密码的通话</translation>
+    </message>
+    <message>
+        <source>이 방 이름을 다른 계정이 쓰고 있습니다: 비밀번호나 링크를 새로 만드세요</source>
+        <translation>其他帐户正在使用此房间名称:请新建密码或链接</translation>
     </message>
 </context>
 <context>
