@@ -14,6 +14,8 @@
 #include "app/titlesinstall.h"
 #include "audio/audioengine.h"
 #include "control/activatordefs.h"
+#include "comments/commentservice.h"
+#include "comments/youtubeauth.h"
 #include "core/clock.h"
 #include "core/engine.h"
 #include "core/settings.h"
@@ -208,6 +210,11 @@ int main(int argc, char **argv)
     auto recordingRouter = std::make_unique<media::RecordingRouter>(*engine, *recorder, *ffmpegRecordings);
     engine->services().provide<RecordingControl>(recordingRouter.get());
     startup::announceStep(splash, startup::StartStep::CallsReplay);
+    // The comment service follows the Comments inputs from its start on, the blank production's too.
+    auto commentService = std::make_unique<comments::CommentService>(*engine);
+    commentService->setLanguage(i18n::currentLanguage());
+    commentService->auth()->setPageLook({i18n::currentWebLanguage, ui::webFontStack});
+    commentService->start();
     startup::announceStep(splash, startup::StartStep::ApiControl);
     // 10. API servers (listening later); activators; web controller; what the modules find at start
     auto apiServer = std::make_unique<ApiServer>(*engine);
@@ -271,6 +278,7 @@ int main(int argc, char **argv)
     tcpApiServer.reset();
     webController.reset();
     apiServer.reset();
+    commentService.reset();
     // Each waits for its files to be complete; their frame sinks need the output frames.
     recordingRouter.reset();
     ffmpegRecordings.reset();

@@ -1,0 +1,19 @@
+// The one fake provider of this test process: the endpoints are fixed at their first use, so every
+// class of the area shares the HTTPS fake that the test origin points them at. Test thread only.
+#pragma once
+
+#include "update/httpsfixture.h"
+
+#include "comments/youtubeapi.h"
+
+inline HttpsFixture &fakeProvider()
+{
+    // Kept for the whole run: the endpoints name its port until the process ends.
+    static HttpsFixture *const fixture = [] {
+        auto *server = new HttpsFixture;
+        server->trust();
+        qputenv(kelm::comments::kYouTubeTestOriginVariable, server->url(QString()).toString().toUtf8());
+        return server;
+    }();
+    return *fixture;
+}
