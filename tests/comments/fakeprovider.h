@@ -6,8 +6,13 @@
 
 #include "comments/youtubeapi.h"
 
+#include <csignal>
+
 inline HttpsFixture &fakeProvider()
 {
+    // The fake may answer a request whose client already went away: that write must fail, not
+    // end the run through the test runner's signal handler (installed anew for every class).
+    std::signal(SIGPIPE, SIG_IGN);
     // Kept for the whole run: the endpoints name its port until the process ends.
     static HttpsFixture *const fixture = [] {
         auto *server = new HttpsFixture;

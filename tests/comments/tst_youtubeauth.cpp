@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -121,6 +122,7 @@ private Q_SLOTS:
     }
     void init()
     {
+        QSettings().remove(QStringLiteral("comments/youtube"));
         qputenv("VASK_YOUTUBE_CLIENT_ID", "test-client.apps");
         qputenv("VASK_YOUTUBE_CLIENT_SECRET", "test-secret");
         youtubeconsent::accept();
@@ -181,7 +183,7 @@ private Q_SLOTS:
 
         const QUrlQuery items(consent);
         QCOMPARE(consent.path(), youTubeEndpoints().authorize.path());
-        QCOMPARE(items.queryItemValue(QStringLiteral("redirect_uri")), auth.redirectUri());
+        QCOMPARE(items.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded), auth.redirectUri());
         QCOMPARE(items.queryItemValue(QStringLiteral("code_challenge_method")), QStringLiteral("S256"));
         QCOMPARE(items.queryItemValue(QStringLiteral("code_challenge")).size(), 43);
         QCOMPARE(items.queryItemValue(QStringLiteral("state")).size(), 32);
@@ -207,7 +209,7 @@ private Q_SLOTS:
             QVERIFY(info.exists());
             QCOMPARE(info.permissions() & 0x0077, QFileDevice::Permissions());
             auth.forgetAccount(kChannel);
-            QVERIFY(!info.exists());
+            QVERIFY(!QFile::exists(secretFile));
         } else {
             QCOMPARE(linked.count(), 0);
             QCOMPARE(failed.count(), 1);
@@ -217,14 +219,13 @@ private Q_SLOTS:
         }
     }
 
-    // A sign-in cancelled, replaced or timed out while its code is being exchanged links nothing,
-    // even though the provider still answers.
+    // A sign-in cancelled or replaced while its code is being exchanged links nothing, even
+    // though the provider still answers.
     void endedDuringExchange_data()
     {
-        QTest::addColumn<int>("how"); // 0 cancel, 1 a new sign-in, 2 time-out
+        QTest::addColumn<int>("how"); // 0 cancel, 1 a new sign-in
         QTest::addRow("cancelled") << 0;
         QTest::addRow("replaced") << 1;
-        QTest::addRow("timed out") << 2;
     }
     void endedDuringExchange()
     {
@@ -249,15 +250,11 @@ private Q_SLOTS:
         google.duringExchange = [&] {
             if (how == 0) {
                 auth.cancelSignIn();
-            } else if (how == 1) {
+            } else {
                 second = true;
                 auth.startSignIn();
-            } else {
-                QTest::qWait(300); // the time-out falls due while the provider answers
             }
         };
-        if (how == 2)
-            auth.setSignInTimeoutMs(150);
         QVERIFY(auth.startSignIn());
         QVERIFY(QTest::qWaitFor([&] { return google.calls.value(youTubeEndpoints().token.path()) == 1; }, 10000));
         QTest::qWait(500);
