@@ -12,6 +12,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTcpSocket>
@@ -19,6 +21,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrlQuery>
+
+#include <unistd.h>
 
 using namespace kelm;
 using namespace kelm::comments;
@@ -80,6 +84,14 @@ struct FakeGoogle
             }
             if (bare == endpoints.apiBase.path() + QLatin1String("/channels"))
                 return jsonAnswer(channelsPage());
+            if (bare == endpoints.authorize.path()) {
+                // The user picked the account and allowed: back to the listener with the code.
+                const QUrlQuery asked(QUrl(path).query());
+                QUrl back(asked.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded));
+                back.setQuery(QStringLiteral("code=good-code&state=")
+                              + asked.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded));
+                return HttpsFixture::Response{302, QByteArray(), {{"Location", back.toEncoded()}}, -1, false};
+            }
             return std::nullopt;
         });
     }
@@ -335,6 +347,66 @@ private Q_SLOTS:
     }
 };
 
+// The whole sign-in with a real browser: headless Chromium opens the consent address on the fake
+// provider, which sends it back to the loopback listener.
+class BrowserSignInTest : public QObject
+{
+    Q_OBJECT
+
+    QNetworkAccessManager m_network;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(fakeProvider().ready());
+        if (QStandardPaths::findExecutable(QStringLiteral("chromium")).isEmpty())
+            QSKIP("chromium is not installed");
+        platform::secrets::setBackend(platform::secrets::Backend::FilesOnly);
+        QSettings().remove(QStringLiteral("comments/youtube"));
+        qputenv("VASK_YOUTUBE_CLIENT_ID", "test-client.apps");
+        youtubeconsent::accept();
+    }
+    void cleanupTestCase()
+    {
+        qunsetenv("VASK_YOUTUBE_CLIENT_ID");
+        youtubeconsent::withdraw();
+    }
+
+    void chromium()
+    {
+        FakeGoogle google;
+        YouTubeAuth auth(&m_network, QString());
+        QSignalSpy linked(&auth, &YouTubeAuth::signedIn);
+        QSignalSpy failed(&auth, &YouTubeAuth::signInFailed);
+        QTemporaryDir profile;
+        QProcess browser;
+        auth.setOpenBrowser([&](const QUrl &url) {
+            google.challenge = QUrlQuery(url).queryItemValue(QStringLiteral("code_challenge"));
+            QStringList arguments = {QStringLiteral("--headless"), QStringLiteral("--disable-gpu"),
+                                     QStringLiteral("--disable-background-networking"), QStringLiteral("--no-first-run"),
+                                     QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
+                                     QStringLiteral("--no-default-browser-check"),
+                                     // the fake's certificate is made for this run alone
+                                     QStringLiteral("--ignore-certificate-errors"),
+                                     QStringLiteral("--user-data-dir=") + profile.path(), QStringLiteral("--dump-dom")};
+            if (::geteuid() == 0)
+                arguments << QStringLiteral("--no-sandbox");
+            browser.start(QStringLiteral("chromium"), arguments << url.toString(QUrl::FullyEncoded));
+            return browser.waitForStarted(10000);
+        });
+        QVERIFY(auth.startSignIn());
+        QVERIFY(QTest::qWaitFor([&] { return linked.count() + failed.count() > 0; }, 60000));
+        QCOMPARE(failed.count(), 0);
+        QVERIFY(google.verifierMatched);
+        QCOMPARE(platform::secrets::read(QString(), youTubeSecretName(kChannel)), QByteArray("rt-1"));
+        QVERIFY(QDir(platform::secrets::directory(QString())).absolutePath().startsWith(QDir::homePath()));
+        QVERIFY(QTest::qWaitFor([&] { return browser.state() == QProcess::NotRunning; }, 30000));
+        QVERIFY2(QString::fromUtf8(browser.readAllStandardOutput()).contains(QStringLiteral("이 창을 닫고 VASK로 돌아가세요.")),
+                 "the browser did not show the reply page");
+        auth.forgetAccount(kChannel);
+    }
+};
+
 // Access tokens, the daily check and revocation against the fake provider, with the refresh
 // tokens in a temporary secret folder.
 class TokenTest : public QObject
@@ -479,6 +551,7 @@ private Q_SLOTS:
 };
 
 VASK_TEST_CLASS(SignInTest)
+VASK_TEST_CLASS(BrowserSignInTest)
 VASK_TEST_CLASS(TokenTest)
 
 #include "tst_youtubeauth.moc"
