@@ -6,6 +6,7 @@
 
 #include "comments/youtubeapi.h"
 
+#include <QFile>
 #include <csignal>
 
 inline HttpsFixture &fakeProvider()
@@ -21,4 +22,16 @@ inline HttpsFixture &fakeProvider()
         return server;
     }();
     return *fixture;
+}
+
+// A JSON answer of the fake, and a recorded document of the test data.
+inline HttpsFixture::Response jsonResponse(const QByteArray &body, int status = 200)
+{
+    return {status, body, {{"Content-Type", "application/json"}}, -1, false};
+}
+
+inline QByteArray recordedDocument(const QString &name)
+{
+    QFile file(QStringLiteral(VASK_TEST_DATA "/%1").arg(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

@@ -20,20 +20,14 @@ using namespace kelm::comments;
 
 namespace {
 
-QByteArray recordedDocument(const QString &name)
-{
-    QFile file(QStringLiteral(VASK_TEST_DATA "/%1").arg(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 HttpsFixture::Response jsonReply(const QByteArray &body, int status = 200)
 {
-    return {status, body, {{"Content-Type", "application/json"}}, -1, false};
+    return jsonResponse(body, status);
 }
 
 HttpsFixture::Response jsonReply(const QJsonObject &object, int status = 200)
 {
-    return jsonReply(QJsonDocument(object).toJson(QJsonDocument::Compact), status);
+    return jsonResponse(QJsonDocument(object).toJson(QJsonDocument::Compact), status);
 }
 
 QByteArray apiError(int code, const char *reason)

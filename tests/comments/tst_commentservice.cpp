@@ -26,13 +26,12 @@ namespace {
 
 HttpsFixture::Response jsonAnswer(const QJsonObject &object)
 {
-    return {200, QJsonDocument(object).toJson(QJsonDocument::Compact), {{"Content-Type", "application/json"}}, -1, false};
+    return jsonResponse(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
 HttpsFixture::Response recordedAnswer(const QString &name)
 {
-    QFile file(QStringLiteral(VASK_TEST_DATA "/%1").arg(name));
-    return {200, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), {{"Content-Type", "application/json"}}, -1, false};
+    return jsonResponse(recordedDocument(name));
 }
 
 QString apiPath(const char *path)
@@ -166,6 +165,7 @@ private Q_SLOTS:
             QTest::qWait(500); // the write after the card went on
         }
         QCOMPARE(QFileInfo(QFileInfo(storePath).absolutePath()).permissions() & 0x0077, QFileDevice::Permissions());
+        QCOMPARE(QFileInfo(storePath).permissions() & 0x0077, QFileDevice::Permissions());
         bool ok = false;
         const QJsonObject stored = readJsonObjectFile(storePath, &ok);
         QVERIFY(ok);

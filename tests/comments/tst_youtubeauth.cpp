@@ -31,13 +31,7 @@ namespace {
 
 HttpsFixture::Response jsonAnswer(const QByteArray &body, int status = 200)
 {
-    return {status, body, {{"Content-Type", "application/json"}}, -1, false};
-}
-
-QByteArray channelsPage()
-{
-    QFile file(QStringLiteral(VASK_TEST_DATA "/channels.json"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return jsonResponse(body, status);
 }
 
 const QString kChannel = QStringLiteral("UCvaskchannel0000000000");
@@ -83,7 +77,7 @@ struct FakeGoogle
                 return jsonAnswer("{}", revokeStatus);
             }
             if (bare == endpoints.apiBase.path() + QLatin1String("/channels"))
-                return jsonAnswer(channelsPage());
+                return jsonAnswer(recordedDocument(QStringLiteral("channels.json")));
             if (bare == endpoints.authorize.path()) {
                 // The user picked the account and allowed: back to the listener with the code.
                 const QUrlQuery asked(QUrl(path).query());
@@ -315,6 +309,21 @@ private Q_SLOTS:
         QVERIFY(next.closed());
         QVERIFY(next.answer.contains("HTTP/1.1 200 OK"));
         QVERIFY(!auth.isSigningIn());
+    }
+
+    // A connection that sends no whole request head in time is closed; the sign-in goes on.
+    void silentConnection()
+    {
+        YouTubeAuth auth(&m_network, QString());
+        auth.setOpenBrowser([](const QUrl &) { return true; });
+        auth.setHeadTimeoutMs(200);
+        QVERIFY(auth.startSignIn());
+        BrowserRequest silent;
+        silent.send(auth.listenerPort(), "GET /?code=x");
+        QVERIFY(silent.closed());
+        QVERIFY(silent.answer.isEmpty());
+        QVERIFY(auth.isSigningIn());
+        auth.cancelSignIn();
     }
 
     // Refused before anything listens.

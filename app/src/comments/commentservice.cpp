@@ -100,7 +100,7 @@ bool writeJsonObjectFile(const QString &path, const QJsonObject &object)
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QSaveFile file(path);
     const bool written = file.open(QIODevice::WriteOnly)
-        && file.write(QJsonDocument(object).toJson(QJsonDocument::Compact)) >= 0 && file.commit();
+        && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) && file.write(QJsonDocument(object).toJson(QJsonDocument::Compact)) >= 0 && file.commit();
     if (!written) {
         qWarning("Comments: cannot write %s: %s", qPrintable(info.fileName()), qPrintable(file.errorString()));
         file.cancelWriting();

@@ -39,7 +39,7 @@ struct CommentDestination
 // A store file: a regular file (no link) of at most kMaxStoreFileBytes holding one JSON object.
 inline constexpr qint64 kMaxStoreFileBytes = 8 * 1024 * 1024;
 QJsonObject readJsonObjectFile(const QString &path, bool *ok);
-// Atomic; the folder is made owner-only. Logs and returns false on failure.
+// Atomic; the folder and the file are made owner-only. Logs and returns false on failure.
 bool writeJsonObjectFile(const QString &path, const QJsonObject &object);
 // "youtube-" + 32 lower-case hex digits + ".json": the only names the service reads or deletes.
 bool isStoreFileName(const QString &name);

@@ -263,7 +263,7 @@ void YouTubeAuth::acceptConnections()
             socket->abort();
             socket->deleteLater();
         });
-        headTimer->start(kLoopbackHeadTimeoutMs);
+        headTimer->start(m_headTimeoutMs);
     }
 }
 

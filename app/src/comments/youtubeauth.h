@@ -74,6 +74,8 @@ public:
     // Opens the consent page; the desktop's browser unless replaced.
     void setOpenBrowser(std::function<bool(const QUrl &)> opener) { m_openBrowser = std::move(opener); }
     void setSignInTimeoutMs(int ms) { m_signInTimeoutMs = ms; }
+    // How long a loopback connection may take to send its request head; tests shorten it.
+    void setHeadTimeoutMs(int ms) { m_headTimeoutMs = ms; }
     void setPageLook(PageLook look) { m_pageLook = std::move(look); }
 
     // True when the browser was asked to open the consent page; the outcome comes as signedIn
@@ -137,6 +139,7 @@ private:
     QSet<QString> m_expiredChannels;
     int m_pendingRevocations = 0;
     int m_openConnections = 0;
+    int m_headTimeoutMs = kLoopbackHeadTimeoutMs;
     PageLook m_pageLook;
 };
 
