@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -323,6 +324,40 @@ private Q_SLOTS:
         QTest::qWait(50);
         QCOMPARE(reports.count(), 0);
         QCOMPARE(source->scheduledStep(), YouTubeChatSource::None);
+    }
+
+    // A linked channel: its active broadcast's chat is read with the channel's access token; an
+    // expired token is renewed once without a report, a second refusal asks for a new sign-in.
+    void channelToken()
+    {
+        QTemporaryDir secrets;
+        const QString channel = QStringLiteral("UClinked");
+        QVERIFY(platform::secrets::write(secrets.path(), youTubeSecretName(channel), "rt-linked"));
+        YouTubeAuth auth(&m_network, secrets.path());
+        FakeApi fake;
+        const QString token = youTubeEndpoints().token.path();
+        fake.queues[token] = {jsonReply(QByteArray(R"({"access_token":"at-one"})")),
+                              jsonReply(QByteArray(R"({"access_token":"at-two"})"))};
+        fake.queues[FakeApi::api("/liveBroadcasts")] = {jsonReply(recordedDocument(QStringLiteral("broadcasts.json")))};
+        fake.queues[FakeApi::api("/liveChat/messages")] = {jsonReply(apiError(401, "authError"), 401)};
+        YouTubeChatSource source(&m_network, &auth, ChatTarget{channel, QString()}, ChatSourceTiming{});
+        source.setManualTimer(true);
+        source.start();
+        QVERIFY(step(source));
+        QCOMPARE(source.liveChatId(), QStringLiteral("Cg0KC2NoYW5uZWxsaXZl"));
+        QCOMPARE(source.tokenChannel(), channel);
+        QVERIFY(!fake.last(FakeApi::api("/liveBroadcasts")).contains(QLatin1String("key=")));
+        QSignalSpy reports(&source, &ChatSource::statusChanged);
+        QVERIFY(step(source));
+        QCOMPARE(reports.count(), 0);
+        QCOMPARE(source.scheduledStep(), YouTubeChatSource::Poll);
+        QCOMPARE(source.scheduledDelayMs(), 0);
+        QVERIFY(step(source));
+        QCOMPARE(fake.count(token), 2);
+        QCOMPARE(source.status(), CommentNotConnected);
+        QCOMPARE(source.statusMessage(), QStringLiteral("YouTube 로그인이 만료되었습니다. 다시 로그인하세요."));
+        QCOMPARE(source.scheduledStep(), YouTubeChatSource::Resolve);
+        QCOMPARE(source.scheduledDelayMs(), 60000);
     }
 
     // A video without a key and without a linked channel reads nothing.
