@@ -189,6 +189,42 @@ private Q_SLOTS:
         QCOMPARE(commentsOf(*rig, 0).statusMessage, QStringLiteral("라이브 방송이 끝났습니다. 다음 방송을 기다리는 중"));
     }
 
+    // The end of a chat is written into its store file (waiting items leave it); the next
+    // broadcast's chat empties the input and starts its own file.
+    void chatEndsAndNextBegins()
+    {
+        FakeDataApi fake;
+        fake.messages = jsonAnswer(superChatPage({QStringLiteral("a-1"), QStringLiteral("a-2")}));
+        auto rig = production({QStringLiteral("Comments|Video=abcdefghijk")});
+        auto comments = service(*rig);
+        comments->start();
+        const QString first = QStringLiteral("Cg0KC2FiY2RlZmdoaWpr");
+        const QString firstPath = comments->storeFilePath(first);
+        QVERIFY(QTest::qWaitFor([&] { return QFile::exists(firstPath); }, 10000));
+        fake.messages = recordedAnswer(QStringLiteral("ended.json"));
+        QVERIFY(QTest::qWaitFor([&] { return commentsOf(*rig, 0).status == CommentWaitingForLive; }, 10000));
+        QCOMPARE(commentsOf(*rig, 0).liveChatId, first); // kept until the next chat
+        bool ok = false;
+        QJsonObject stored = readJsonObjectFile(firstPath, &ok);
+        QVERIFY(ok);
+        QVERIFY(stored.value(QLatin1String("endedAt")).toString().toLongLong() > 0);
+        QVERIFY(CommentQueue::fromJson(stored.value(QLatin1String("queue")).toObject()).items().isEmpty());
+
+        QJsonObject next = QJsonDocument::fromJson(recordedDocument(QStringLiteral("video-live.json"))).object();
+        QJsonArray items = next.value(QLatin1String("items")).toArray();
+        QJsonObject item = items.first().toObject();
+        item.insert(QStringLiteral("liveStreamingDetails"), QJsonObject{{QStringLiteral("activeLiveChatId"), QStringLiteral("next-chat")}});
+        items.replace(0, item);
+        next.insert(QStringLiteral("items"), items);
+        fake.video = jsonAnswer(next);
+        fake.messages = jsonAnswer(superChatPage({QStringLiteral("b-1")}));
+        QVERIFY(QTest::qWaitFor([&] { return commentsOf(*rig, 0).liveChatId == QLatin1String("next-chat"); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return commentsOf(*rig, 0).queue.items().size() == 1; }, 10000));
+        QVERIFY(commentsOf(*rig, 0).queue.find(QStringLiteral("b-1")));
+        QCOMPARE(commentsOf(*rig, 0).status, int(CommentConnected));
+        QVERIFY(QTest::qWaitFor([&] { return QFile::exists(comments->storeFilePath(QStringLiteral("next-chat"))); }, 5000));
+    }
+
     // Inputs reading the same chat share one source, which lives while one of them does.
     void sharesSources()
     {
