@@ -1,5 +1,5 @@
 #include "common/testmain.h"
-#include "update/httpsfixture.h"
+#include "comments/fakeprovider.h"
 
 #include "comments/imagehosts.h"
 #include "comments/livechatreader.h"
@@ -79,7 +79,7 @@ class YouTubeWireTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<HttpsFixture> m_server;
+    HttpsFixture *m_server = nullptr;
     QNetworkAccessManager m_network;
 
     // Fetches the path from the fake and classifies the reply.
@@ -96,14 +96,11 @@ class YouTubeWireTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        m_server = std::make_unique<HttpsFixture>();
+        m_server = &fakeProvider();
         QVERIFY(m_server->ready());
-        m_server->trust();
-        qputenv(kYouTubeTestOriginVariable, m_server->url(QString()).toString().toUtf8());
         QCOMPARE(youTubeEndpoints().apiBase.port(), int(m_server->serverPort()));
         QCOMPARE(youTubeEndpoints().apiBase.path(), QStringLiteral("/youtube/v3"));
     }
-    void cleanupTestCase() { m_server.reset(); }
 
     void pages_data()
     {

@@ -149,6 +149,24 @@ private Q_SLOTS:
         QVERIFY2(error.startsWith("cannot create "), qPrintable(error));
     }
 
+    // Names by prefix: stored secrets only, never a link, a folder or a file of an invalid name.
+    void namesWithPrefix()
+    {
+        QTemporaryDir dir;
+        for (const char *name : {"youtube-revoke-bbb", "youtube-revoke-aaa", "youtube-other", "revoke-youtube-x"})
+            QVERIFY(secrets::write(dir.path(), name, "token"));
+        QVERIFY(QDir(dir.path()).mkdir(secrets::fileName("youtube-revoke-folder")));
+        QVERIFY(QFile::link(dir.filePath(secrets::fileName("youtube-revoke-aaa")),
+                            dir.filePath(secrets::fileName("youtube-revoke-link"))));
+        QFile invalid(dir.filePath(secrets::fileName("youtube-revoke-Upper")));
+        QVERIFY(invalid.open(QIODevice::WriteOnly));
+        invalid.close();
+        QCOMPARE(secrets::namesWithPrefix(dir.path(), "youtube-revoke-"),
+                 (QStringList{"youtube-revoke-aaa", "youtube-revoke-bbb"}));
+        QCOMPARE(secrets::namesWithPrefix(dir.path(), "nothing-"), QStringList());
+        QCOMPARE(secrets::namesWithPrefix(dir.filePath("missing"), "youtube-"), QStringList());
+    }
+
     void defaultFolderAndDescription()
     {
         secrets::setBackend(secrets::Backend::FilesOnly);

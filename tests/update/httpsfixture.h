@@ -14,6 +14,8 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <functional>
+#include <optional>
 
 class HttpsFixture : public QTcpServer
 {
@@ -60,7 +62,11 @@ public:
         return QUrl(QStringLiteral("https://127.0.0.1:%1%2").arg(serverPort()).arg(path));
     }
 
+    // A request the handler answers (method, path with query, body) goes past the routes.
+    using Handler = std::function<std::optional<Response>(const QByteArray &, const QString &, const QByteArray &)>;
+
     void route(const QString &path, const Response &response) { m_routes.insert(path, response); }
+    void setHandler(Handler handler) { m_handler = std::move(handler); }
     QStringList requests() const { return m_requests; }
 
 protected:
@@ -76,12 +82,22 @@ protected:
         connect(socket, &QSslSocket::readyRead, socket, [this, socket] {
             const QByteArray request = socket->property("request").toByteArray() + socket->readAll();
             socket->setProperty("request", request);
-            if (!request.contains("\r\n\r\n"))
+            const qsizetype headEnd = request.indexOf("\r\n\r\n");
+            if (headEnd < 0)
+                return;
+            const QByteArray body = request.mid(headEnd + 4);
+            if (body.size() < contentLength(request.left(headEnd)))
                 return;
             socket->setProperty("request", QByteArray());
             const QList<QByteArray> requestLine = request.left(request.indexOf("\r\n")).split(' ');
             const QString path = QString::fromLatin1(requestLine.value(1));
             m_requests << path;
+            if (m_handler) {
+                if (const std::optional<Response> handled = m_handler(requestLine.value(0), path, body)) {
+                    answer(socket, *handled);
+                    return;
+                }
+            }
             answer(socket, m_routes.value(path, Response{404, "not here", {}, -1, false}));
         });
         connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
@@ -90,6 +106,15 @@ protected:
     }
 
 private:
+    static qint64 contentLength(const QByteArray &head)
+    {
+        for (const QByteArray &line : head.split('\n')) {
+            if (line.trimmed().toLower().startsWith("content-length:"))
+                return line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+        }
+        return 0;
+    }
+
     static void answer(QSslSocket *socket, const Response &response)
     {
         if (response.hang)
@@ -109,4 +134,5 @@ private:
     QSslKey m_key;
     QHash<QString, Response> m_routes;
     QStringList m_requests;
+    Handler m_handler;
 };

@@ -8205,6 +8205,164 @@ Klick: Fenster Netzwerkstatus (Graphen und Latenz je Verbindung)</translation>
     <message>
         <source>이 방 이름을 다른 계정이 쓰고 있습니다: 비밀번호나 링크를 새로 만드세요</source>
         <translation>Ein anderes Konto verwendet diesen Raumnamen: Erstellen Sie ein neues Passwort oder einen neuen Link</translation>
+    <name>kelm::comments::CommentService</name>
+    <message>
+        <source>YouTube 서비스 약관과 VASK 개인정보처리방침에 동의해야 댓글을 읽습니다.</source>
+        <translation>Kommentare werden erst gelesen, wenn Sie den YouTube-Nutzungsbedingungen und der VASK-Datenschutzerklärung zustimmen.</translation>
+    </message>
+    <message>
+        <source>라이브 주소나 동영상 ID를 넣으세요.</source>
+        <translation>Geben Sie eine Live-Adresse oder eine Video-ID ein.</translation>
+    </message>
+    <message>
+        <source>YouTube 연결 준비 중</source>
+        <translation>YouTube-Verbindung wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>송출 %1에 연결한 YouTube 채널이 없습니다.</source>
+        <translation>Mit Stream %1 ist kein YouTube-Kanal verknüpft.</translation>
+    </message>
+    <message>
+        <source>송출 %1</source>
+        <translation>Stream %1</translation>
+    </message>
+    <message>
+        <source>송출 %1 · %2</source>
+        <translation>Stream %1 · %2</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::comments::YouTubeAuth</name>
+    <message>
+        <source>YouTube 연결 준비 중</source>
+        <translation>YouTube-Verbindung wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>YouTube 서비스 약관과 VASK 개인정보처리방침에 먼저 동의하세요.</source>
+        <translation>Stimmen Sie zuerst den YouTube-Nutzungsbedingungen und der VASK-Datenschutzerklärung zu.</translation>
+    </message>
+    <message>
+        <source>로그인 응답을 받을 포트를 열 수 없습니다: %1</source>
+        <translation>Der Port für die Anmeldeantwort lässt sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>로그인 시간이 지났습니다. 다시 시도하세요.</source>
+        <translation>Die Anmeldung hat zu lange gedauert. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>브라우저를 열 수 없습니다.</source>
+        <translation>Der Browser lässt sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>연결하지 못했습니다</source>
+        <translation>Verbindung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>요청이 맞지 않습니다. VASK에서 다시 시도하세요.</source>
+        <translation>Die Anfrage passt nicht. Bitte versuchen Sie es in VASK erneut.</translation>
+    </message>
+    <message>
+        <source>로그인 응답이 이 요청의 것이 아닙니다 (state).</source>
+        <translation>Die Anmeldeantwort gehört nicht zu dieser Anfrage (state).</translation>
+    </message>
+    <message>
+        <source>YouTube 계정을 연결했습니다</source>
+        <translation>YouTube-Konto verknüpft</translation>
+    </message>
+    <message>
+        <source>이 창을 닫고 VASK로 돌아가세요.</source>
+        <translation>Schließen Sie dieses Fenster und kehren Sie zu VASK zurück.</translation>
+    </message>
+    <message>
+        <source>Google이 연결을 허락하지 않았습니다: %1</source>
+        <translation>Google hat die Verbindung nicht erlaubt: %1</translation>
+    </message>
+    <message>
+        <source>YouTube 연결을 취소했습니다.</source>
+        <translation>Die YouTube-Verbindung wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Google 오류: %1</source>
+        <translation>Google-Fehler: %1</translation>
+    </message>
+    <message>
+        <source>토큰을 받지 못했습니다: %1</source>
+        <translation>Kein Token erhalten: %1</translation>
+    </message>
+    <message>
+        <source>Google이 새로 고침 토큰을 주지 않았습니다. 다시 시도하세요.</source>
+        <translation>Google hat kein Aktualisierungstoken geliefert. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>채널 정보를 읽지 못했습니다: %1</source>
+        <translation>Die Kanalinformationen ließen sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>이 Google 계정에는 YouTube 채널이 없습니다.</source>
+        <translation>Dieses Google-Konto hat keinen YouTube-Kanal.</translation>
+    </message>
+    <message>
+        <source>로그인 정보를 저장하지 못했습니다: %1</source>
+        <translation>Die Anmeldedaten ließen sich nicht speichern: %1</translation>
+    </message>
+    <message>
+        <source>이 채널의 로그인 정보가 없습니다. 다시 로그인하세요.</source>
+        <translation>Für diesen Kanal gibt es keine Anmeldedaten. Bitte melden Sie sich erneut an.</translation>
+    </message>
+    <message>
+        <source>YouTube 로그인이 만료되었습니다. 다시 로그인하세요.</source>
+        <translation>Die YouTube-Anmeldung ist abgelaufen. Bitte melden Sie sich erneut an.</translation>
+    </message>
+    <message>
+        <source>토큰을 새로 받지 못했습니다: %1</source>
+        <translation>Das Token ließ sich nicht erneuern: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::comments::YouTubeChatSource</name>
+    <message>
+        <source>라이브 채팅을 찾는 중</source>
+        <translation>Live-Chat wird gesucht</translation>
+    </message>
+    <message>
+        <source>YouTube 연결 준비 중</source>
+        <translation>YouTube-Verbindung wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>YouTube 계정으로 로그인하거나 API 키를 넣으세요.</source>
+        <translation>Melden Sie sich mit einem YouTube-Konto an oder geben Sie einen API-Schlüssel ein.</translation>
+    </message>
+    <message>
+        <source>동영상을 찾을 수 없습니다: %1</source>
+        <translation>Video nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>라이브 방송을 기다리는 중</source>
+        <translation>Warten auf die Live-Übertragung</translation>
+    </message>
+    <message>
+        <source>라이브 방송이 끝났습니다. 다음 방송을 기다리는 중</source>
+        <translation>Die Live-Übertragung ist beendet. Warten auf die nächste</translation>
+    </message>
+    <message>
+        <source>YouTube 로그인이 만료되었습니다. 다시 로그인하세요.</source>
+        <translation>Die YouTube-Anmeldung ist abgelaufen. Bitte melden Sie sich erneut an.</translation>
+    </message>
+    <message>
+        <source>오늘의 YouTube API 할당량을 다 썼습니다. 미국 태평양 시간 자정에 다시 채워집니다.</source>
+        <translation>Das heutige YouTube-API-Kontingent ist aufgebraucht. Es wird um Mitternacht pazifischer Zeit aufgefüllt.</translation>
+    </message>
+    <message>
+        <source>이 채팅을 읽을 권한이 없습니다: %1</source>
+        <translation>Keine Berechtigung, diesen Chat zu lesen: %1</translation>
+    </message>
+    <message>
+        <source>이 방송은 채팅이 꺼져 있습니다.</source>
+        <translation>Für diese Übertragung ist der Chat ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>YouTube에 연결하지 못했습니다: %1</source>
+        <translation>Keine Verbindung zu YouTube: %1</translation>
     </message>
 </context>
 <context>

@@ -8205,6 +8205,164 @@ Click: network status window (graphs and latency per connection)</translation>
     <message>
         <source>이 방 이름을 다른 계정이 쓰고 있습니다: 비밀번호나 링크를 새로 만드세요</source>
         <translation>Another account uses this room name: make a new password or link</translation>
+    <name>kelm::comments::CommentService</name>
+    <message>
+        <source>YouTube 서비스 약관과 VASK 개인정보처리방침에 동의해야 댓글을 읽습니다.</source>
+        <translation>Comments are read only after you agree to the YouTube Terms of Service and the VASK privacy policy.</translation>
+    </message>
+    <message>
+        <source>라이브 주소나 동영상 ID를 넣으세요.</source>
+        <translation>Enter a live address or a video ID.</translation>
+    </message>
+    <message>
+        <source>YouTube 연결 준비 중</source>
+        <translation>YouTube connection being prepared</translation>
+    </message>
+    <message>
+        <source>송출 %1에 연결한 YouTube 채널이 없습니다.</source>
+        <translation>No YouTube channel is linked to stream %1.</translation>
+    </message>
+    <message>
+        <source>송출 %1</source>
+        <translation>Stream %1</translation>
+    </message>
+    <message>
+        <source>송출 %1 · %2</source>
+        <translation>Stream %1 · %2</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::comments::YouTubeAuth</name>
+    <message>
+        <source>YouTube 연결 준비 중</source>
+        <translation>YouTube connection being prepared</translation>
+    </message>
+    <message>
+        <source>YouTube 서비스 약관과 VASK 개인정보처리방침에 먼저 동의하세요.</source>
+        <translation>First agree to the YouTube Terms of Service and the VASK privacy policy.</translation>
+    </message>
+    <message>
+        <source>로그인 응답을 받을 포트를 열 수 없습니다: %1</source>
+        <translation>Cannot open a port for the sign-in reply: %1</translation>
+    </message>
+    <message>
+        <source>로그인 시간이 지났습니다. 다시 시도하세요.</source>
+        <translation>The sign-in timed out. Please try again.</translation>
+    </message>
+    <message>
+        <source>브라우저를 열 수 없습니다.</source>
+        <translation>Cannot open the browser.</translation>
+    </message>
+    <message>
+        <source>연결하지 못했습니다</source>
+        <translation>Could not connect</translation>
+    </message>
+    <message>
+        <source>요청이 맞지 않습니다. VASK에서 다시 시도하세요.</source>
+        <translation>The request does not match. Please try again in VASK.</translation>
+    </message>
+    <message>
+        <source>로그인 응답이 이 요청의 것이 아닙니다 (state).</source>
+        <translation>The sign-in reply does not belong to this request (state).</translation>
+    </message>
+    <message>
+        <source>YouTube 계정을 연결했습니다</source>
+        <translation>YouTube account linked</translation>
+    </message>
+    <message>
+        <source>이 창을 닫고 VASK로 돌아가세요.</source>
+        <translation>Close this window and return to VASK.</translation>
+    </message>
+    <message>
+        <source>Google이 연결을 허락하지 않았습니다: %1</source>
+        <translation>Google did not allow the connection: %1</translation>
+    </message>
+    <message>
+        <source>YouTube 연결을 취소했습니다.</source>
+        <translation>The YouTube connection was cancelled.</translation>
+    </message>
+    <message>
+        <source>Google 오류: %1</source>
+        <translation>Google error: %1</translation>
+    </message>
+    <message>
+        <source>토큰을 받지 못했습니다: %1</source>
+        <translation>Did not receive a token: %1</translation>
+    </message>
+    <message>
+        <source>Google이 새로 고침 토큰을 주지 않았습니다. 다시 시도하세요.</source>
+        <translation>Google did not give a refresh token. Please try again.</translation>
+    </message>
+    <message>
+        <source>채널 정보를 읽지 못했습니다: %1</source>
+        <translation>Could not read the channel information: %1</translation>
+    </message>
+    <message>
+        <source>이 Google 계정에는 YouTube 채널이 없습니다.</source>
+        <translation>This Google account has no YouTube channel.</translation>
+    </message>
+    <message>
+        <source>로그인 정보를 저장하지 못했습니다: %1</source>
+        <translation>Could not store the sign-in information: %1</translation>
+    </message>
+    <message>
+        <source>이 채널의 로그인 정보가 없습니다. 다시 로그인하세요.</source>
+        <translation>There is no sign-in information for this channel. Please sign in again.</translation>
+    </message>
+    <message>
+        <source>YouTube 로그인이 만료되었습니다. 다시 로그인하세요.</source>
+        <translation>The YouTube sign-in has expired. Please sign in again.</translation>
+    </message>
+    <message>
+        <source>토큰을 새로 받지 못했습니다: %1</source>
+        <translation>Could not renew the token: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::comments::YouTubeChatSource</name>
+    <message>
+        <source>라이브 채팅을 찾는 중</source>
+        <translation>Looking for the live chat</translation>
+    </message>
+    <message>
+        <source>YouTube 연결 준비 중</source>
+        <translation>YouTube connection being prepared</translation>
+    </message>
+    <message>
+        <source>YouTube 계정으로 로그인하거나 API 키를 넣으세요.</source>
+        <translation>Sign in with a YouTube account or enter an API key.</translation>
+    </message>
+    <message>
+        <source>동영상을 찾을 수 없습니다: %1</source>
+        <translation>Video not found: %1</translation>
+    </message>
+    <message>
+        <source>라이브 방송을 기다리는 중</source>
+        <translation>Waiting for the live broadcast</translation>
+    </message>
+    <message>
+        <source>라이브 방송이 끝났습니다. 다음 방송을 기다리는 중</source>
+        <translation>The live broadcast has ended. Waiting for the next one</translation>
+    </message>
+    <message>
+        <source>YouTube 로그인이 만료되었습니다. 다시 로그인하세요.</source>
+        <translation>The YouTube sign-in has expired. Please sign in again.</translation>
+    </message>
+    <message>
+        <source>오늘의 YouTube API 할당량을 다 썼습니다. 미국 태평양 시간 자정에 다시 채워집니다.</source>
+        <translation>Today's YouTube API quota is used up. It is refilled at midnight Pacific Time.</translation>
+    </message>
+    <message>
+        <source>이 채팅을 읽을 권한이 없습니다: %1</source>
+        <translation>No permission to read this chat: %1</translation>
+    </message>
+    <message>
+        <source>이 방송은 채팅이 꺼져 있습니다.</source>
+        <translation>Chat is turned off for this broadcast.</translation>
+    </message>
+    <message>
+        <source>YouTube에 연결하지 못했습니다: %1</source>
+        <translation>Could not connect to YouTube: %1</translation>
     </message>
 </context>
 <context>

@@ -8205,6 +8205,164 @@ Clic: ventana de estado de la red (gráficos y latencia por conexión)</translat
     <message>
         <source>이 방 이름을 다른 계정이 쓰고 있습니다: 비밀번호나 링크를 새로 만드세요</source>
         <translation>Otra cuenta usa este nombre de sala: cree una contraseña o un enlace nuevos</translation>
+    <name>kelm::comments::CommentService</name>
+    <message>
+        <source>YouTube 서비스 약관과 VASK 개인정보처리방침에 동의해야 댓글을 읽습니다.</source>
+        <translation>Los comentarios solo se leen tras aceptar las condiciones de servicio de YouTube y la política de privacidad de VASK.</translation>
+    </message>
+    <message>
+        <source>라이브 주소나 동영상 ID를 넣으세요.</source>
+        <translation>Introduzca una dirección en directo o un ID de vídeo.</translation>
+    </message>
+    <message>
+        <source>YouTube 연결 준비 중</source>
+        <translation>Preparando la conexión con YouTube</translation>
+    </message>
+    <message>
+        <source>송출 %1에 연결한 YouTube 채널이 없습니다.</source>
+        <translation>No hay ningún canal de YouTube vinculado a la emisión %1.</translation>
+    </message>
+    <message>
+        <source>송출 %1</source>
+        <translation>%1 emisiones {1?}</translation>
+    </message>
+    <message>
+        <source>송출 %1 · %2</source>
+        <translation>Transmisión %1 · %2</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::comments::YouTubeAuth</name>
+    <message>
+        <source>YouTube 연결 준비 중</source>
+        <translation>Preparando la conexión con YouTube</translation>
+    </message>
+    <message>
+        <source>YouTube 서비스 약관과 VASK 개인정보처리방침에 먼저 동의하세요.</source>
+        <translation>Acepte primero las condiciones de servicio de YouTube y la política de privacidad de VASK.</translation>
+    </message>
+    <message>
+        <source>로그인 응답을 받을 포트를 열 수 없습니다: %1</source>
+        <translation>No se puede abrir un puerto para la respuesta del inicio de sesión: %1</translation>
+    </message>
+    <message>
+        <source>로그인 시간이 지났습니다. 다시 시도하세요.</source>
+        <translation>El inicio de sesión ha caducado. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>브라우저를 열 수 없습니다.</source>
+        <translation>No se puede abrir el navegador.</translation>
+    </message>
+    <message>
+        <source>연결하지 못했습니다</source>
+        <translation>No se pudo conectar</translation>
+    </message>
+    <message>
+        <source>요청이 맞지 않습니다. VASK에서 다시 시도하세요.</source>
+        <translation>La solicitud no coincide. Inténtelo de nuevo en VASK.</translation>
+    </message>
+    <message>
+        <source>로그인 응답이 이 요청의 것이 아닙니다 (state).</source>
+        <translation>La respuesta del inicio de sesión no corresponde a esta solicitud (state).</translation>
+    </message>
+    <message>
+        <source>YouTube 계정을 연결했습니다</source>
+        <translation>Cuenta de YouTube vinculada</translation>
+    </message>
+    <message>
+        <source>이 창을 닫고 VASK로 돌아가세요.</source>
+        <translation>Cierre esta ventana y vuelva a VASK.</translation>
+    </message>
+    <message>
+        <source>Google이 연결을 허락하지 않았습니다: %1</source>
+        <translation>Google no ha permitido la conexión: %1</translation>
+    </message>
+    <message>
+        <source>YouTube 연결을 취소했습니다.</source>
+        <translation>Se ha cancelado la conexión con YouTube.</translation>
+    </message>
+    <message>
+        <source>Google 오류: %1</source>
+        <translation>Error de Google: %1</translation>
+    </message>
+    <message>
+        <source>토큰을 받지 못했습니다: %1</source>
+        <translation>No se recibió ningún token: %1</translation>
+    </message>
+    <message>
+        <source>Google이 새로 고침 토큰을 주지 않았습니다. 다시 시도하세요.</source>
+        <translation>Google no ha proporcionado un token de actualización. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>채널 정보를 읽지 못했습니다: %1</source>
+        <translation>No se pudo leer la información del canal: %1</translation>
+    </message>
+    <message>
+        <source>이 Google 계정에는 YouTube 채널이 없습니다.</source>
+        <translation>Esta cuenta de Google no tiene ningún canal de YouTube.</translation>
+    </message>
+    <message>
+        <source>로그인 정보를 저장하지 못했습니다: %1</source>
+        <translation>No se pudo guardar la información de inicio de sesión: %1</translation>
+    </message>
+    <message>
+        <source>이 채널의 로그인 정보가 없습니다. 다시 로그인하세요.</source>
+        <translation>No hay información de inicio de sesión para este canal. Inicie sesión de nuevo.</translation>
+    </message>
+    <message>
+        <source>YouTube 로그인이 만료되었습니다. 다시 로그인하세요.</source>
+        <translation>El inicio de sesión de YouTube ha caducado. Inicie sesión de nuevo.</translation>
+    </message>
+    <message>
+        <source>토큰을 새로 받지 못했습니다: %1</source>
+        <translation>No se pudo renovar el token: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::comments::YouTubeChatSource</name>
+    <message>
+        <source>라이브 채팅을 찾는 중</source>
+        <translation>Buscando el chat en directo</translation>
+    </message>
+    <message>
+        <source>YouTube 연결 준비 중</source>
+        <translation>Preparando la conexión con YouTube</translation>
+    </message>
+    <message>
+        <source>YouTube 계정으로 로그인하거나 API 키를 넣으세요.</source>
+        <translation>Inicie sesión con una cuenta de YouTube o introduzca una clave de API.</translation>
+    </message>
+    <message>
+        <source>동영상을 찾을 수 없습니다: %1</source>
+        <translation>No se encuentra el vídeo: %1</translation>
+    </message>
+    <message>
+        <source>라이브 방송을 기다리는 중</source>
+        <translation>Esperando la emisión en directo</translation>
+    </message>
+    <message>
+        <source>라이브 방송이 끝났습니다. 다음 방송을 기다리는 중</source>
+        <translation>La emisión en directo ha terminado. Esperando la siguiente</translation>
+    </message>
+    <message>
+        <source>YouTube 로그인이 만료되었습니다. 다시 로그인하세요.</source>
+        <translation>El inicio de sesión de YouTube ha caducado. Inicie sesión de nuevo.</translation>
+    </message>
+    <message>
+        <source>오늘의 YouTube API 할당량을 다 썼습니다. 미국 태평양 시간 자정에 다시 채워집니다.</source>
+        <translation>Se ha agotado la cuota diaria de la API de YouTube. Se renueva a medianoche, hora del Pacífico.</translation>
+    </message>
+    <message>
+        <source>이 채팅을 읽을 권한이 없습니다: %1</source>
+        <translation>No tiene permiso para leer este chat: %1</translation>
+    </message>
+    <message>
+        <source>이 방송은 채팅이 꺼져 있습니다.</source>
+        <translation>El chat está desactivado en esta emisión.</translation>
+    </message>
+    <message>
+        <source>YouTube에 연결하지 못했습니다: %1</source>
+        <translation>No se pudo conectar con YouTube: %1</translation>
     </message>
 </context>
 <context>

@@ -8205,6 +8205,164 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     <message>
         <source>이 방 이름을 다른 계정이 쓰고 있습니다: 비밀번호나 링크를 새로 만드세요</source>
         <translation>Un autre compte utilise ce nom de salle : créez un nouveau mot de passe ou un nouveau lien</translation>
+    <name>kelm::comments::CommentService</name>
+    <message>
+        <source>YouTube 서비스 약관과 VASK 개인정보처리방침에 동의해야 댓글을 읽습니다.</source>
+        <translation>Les commentaires ne sont lus qu'après acceptation des conditions d'utilisation de YouTube et de la politique de confidentialité de VASK.</translation>
+    </message>
+    <message>
+        <source>라이브 주소나 동영상 ID를 넣으세요.</source>
+        <translation>Saisissez une adresse de direct ou un identifiant de vidéo.</translation>
+    </message>
+    <message>
+        <source>YouTube 연결 준비 중</source>
+        <translation>Connexion YouTube en préparation</translation>
+    </message>
+    <message>
+        <source>송출 %1에 연결한 YouTube 채널이 없습니다.</source>
+        <translation>Aucune chaîne YouTube n'est liée au flux %1.</translation>
+    </message>
+    <message>
+        <source>송출 %1</source>
+        <translation>Diffusion %1</translation>
+    </message>
+    <message>
+        <source>송출 %1 · %2</source>
+        <translation>Diffusion %1 · %2</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::comments::YouTubeAuth</name>
+    <message>
+        <source>YouTube 연결 준비 중</source>
+        <translation>Connexion YouTube en préparation</translation>
+    </message>
+    <message>
+        <source>YouTube 서비스 약관과 VASK 개인정보처리방침에 먼저 동의하세요.</source>
+        <translation>Acceptez d'abord les conditions d'utilisation de YouTube et la politique de confidentialité de VASK.</translation>
+    </message>
+    <message>
+        <source>로그인 응답을 받을 포트를 열 수 없습니다: %1</source>
+        <translation>Impossible d'ouvrir un port pour la réponse de connexion : %1</translation>
+    </message>
+    <message>
+        <source>로그인 시간이 지났습니다. 다시 시도하세요.</source>
+        <translation>La connexion a expiré. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>브라우저를 열 수 없습니다.</source>
+        <translation>Impossible d'ouvrir le navigateur.</translation>
+    </message>
+    <message>
+        <source>연결하지 못했습니다</source>
+        <translation>Connexion impossible</translation>
+    </message>
+    <message>
+        <source>요청이 맞지 않습니다. VASK에서 다시 시도하세요.</source>
+        <translation>La demande ne correspond pas. Veuillez réessayer dans VASK.</translation>
+    </message>
+    <message>
+        <source>로그인 응답이 이 요청의 것이 아닙니다 (state).</source>
+        <translation>La réponse de connexion ne correspond pas à cette demande (state).</translation>
+    </message>
+    <message>
+        <source>YouTube 계정을 연결했습니다</source>
+        <translation>Compte YouTube lié</translation>
+    </message>
+    <message>
+        <source>이 창을 닫고 VASK로 돌아가세요.</source>
+        <translation>Fermez cette fenêtre et revenez à VASK.</translation>
+    </message>
+    <message>
+        <source>Google이 연결을 허락하지 않았습니다: %1</source>
+        <translation>Google n'a pas autorisé la connexion : %1</translation>
+    </message>
+    <message>
+        <source>YouTube 연결을 취소했습니다.</source>
+        <translation>La connexion YouTube a été annulée.</translation>
+    </message>
+    <message>
+        <source>Google 오류: %1</source>
+        <translation>Erreur Google : %1</translation>
+    </message>
+    <message>
+        <source>토큰을 받지 못했습니다: %1</source>
+        <translation>Aucun jeton reçu : %1</translation>
+    </message>
+    <message>
+        <source>Google이 새로 고침 토큰을 주지 않았습니다. 다시 시도하세요.</source>
+        <translation>Google n'a pas fourni de jeton d'actualisation. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>채널 정보를 읽지 못했습니다: %1</source>
+        <translation>Impossible de lire les informations de la chaîne : %1</translation>
+    </message>
+    <message>
+        <source>이 Google 계정에는 YouTube 채널이 없습니다.</source>
+        <translation>Ce compte Google n'a pas de chaîne YouTube.</translation>
+    </message>
+    <message>
+        <source>로그인 정보를 저장하지 못했습니다: %1</source>
+        <translation>Impossible d'enregistrer les informations de connexion : %1</translation>
+    </message>
+    <message>
+        <source>이 채널의 로그인 정보가 없습니다. 다시 로그인하세요.</source>
+        <translation>Aucune information de connexion pour cette chaîne. Veuillez vous reconnecter.</translation>
+    </message>
+    <message>
+        <source>YouTube 로그인이 만료되었습니다. 다시 로그인하세요.</source>
+        <translation>La connexion YouTube a expiré. Veuillez vous reconnecter.</translation>
+    </message>
+    <message>
+        <source>토큰을 새로 받지 못했습니다: %1</source>
+        <translation>Impossible de renouveler le jeton : %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::comments::YouTubeChatSource</name>
+    <message>
+        <source>라이브 채팅을 찾는 중</source>
+        <translation>Recherche du chat en direct</translation>
+    </message>
+    <message>
+        <source>YouTube 연결 준비 중</source>
+        <translation>Connexion YouTube en préparation</translation>
+    </message>
+    <message>
+        <source>YouTube 계정으로 로그인하거나 API 키를 넣으세요.</source>
+        <translation>Connectez-vous avec un compte YouTube ou saisissez une clé d'API.</translation>
+    </message>
+    <message>
+        <source>동영상을 찾을 수 없습니다: %1</source>
+        <translation>Vidéo introuvable : %1</translation>
+    </message>
+    <message>
+        <source>라이브 방송을 기다리는 중</source>
+        <translation>En attente du direct</translation>
+    </message>
+    <message>
+        <source>라이브 방송이 끝났습니다. 다음 방송을 기다리는 중</source>
+        <translation>Le direct est terminé. En attente du suivant</translation>
+    </message>
+    <message>
+        <source>YouTube 로그인이 만료되었습니다. 다시 로그인하세요.</source>
+        <translation>La connexion YouTube a expiré. Veuillez vous reconnecter.</translation>
+    </message>
+    <message>
+        <source>오늘의 YouTube API 할당량을 다 썼습니다. 미국 태평양 시간 자정에 다시 채워집니다.</source>
+        <translation>Le quota d'API YouTube du jour est épuisé. Il est renouvelé à minuit, heure du Pacifique.</translation>
+    </message>
+    <message>
+        <source>이 채팅을 읽을 권한이 없습니다: %1</source>
+        <translation>Pas d'autorisation pour lire ce chat : %1</translation>
+    </message>
+    <message>
+        <source>이 방송은 채팅이 꺼져 있습니다.</source>
+        <translation>Le chat est désactivé pour ce direct.</translation>
+    </message>
+    <message>
+        <source>YouTube에 연결하지 못했습니다: %1</source>
+        <translation>Impossible de se connecter à YouTube : %1</translation>
     </message>
 </context>
 <context>

@@ -8205,6 +8205,164 @@
     <message>
         <source>이 방 이름을 다른 계정이 쓰고 있습니다: 비밀번호나 링크를 새로 만드세요</source>
         <translation>このルーム名は別のアカウントが使用しています: 新しいパスワードかリンクを作成してください</translation>
+    <name>kelm::comments::CommentService</name>
+    <message>
+        <source>YouTube 서비스 약관과 VASK 개인정보처리방침에 동의해야 댓글을 읽습니다.</source>
+        <translation>YouTube 利用規約と VASK プライバシーポリシーに同意するとコメントを読み込みます。</translation>
+    </message>
+    <message>
+        <source>라이브 주소나 동영상 ID를 넣으세요.</source>
+        <translation>ライブのアドレスか動画 ID を入力してください。</translation>
+    </message>
+    <message>
+        <source>YouTube 연결 준비 중</source>
+        <translation>YouTube 接続の準備中</translation>
+    </message>
+    <message>
+        <source>송출 %1에 연결한 YouTube 채널이 없습니다.</source>
+        <translation>配信 %1 に連携した YouTube チャンネルがありません。</translation>
+    </message>
+    <message>
+        <source>송출 %1</source>
+        <translation>配信 %1</translation>
+    </message>
+    <message>
+        <source>송출 %1 · %2</source>
+        <translation>配信 %1 · %2</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::comments::YouTubeAuth</name>
+    <message>
+        <source>YouTube 연결 준비 중</source>
+        <translation>YouTube 接続の準備中</translation>
+    </message>
+    <message>
+        <source>YouTube 서비스 약관과 VASK 개인정보처리방침에 먼저 동의하세요.</source>
+        <translation>先に YouTube 利用規約と VASK プライバシーポリシーに同意してください。</translation>
+    </message>
+    <message>
+        <source>로그인 응답을 받을 포트를 열 수 없습니다: %1</source>
+        <translation>ログインの応答を受け取るポートを開けません: %1</translation>
+    </message>
+    <message>
+        <source>로그인 시간이 지났습니다. 다시 시도하세요.</source>
+        <translation>ログインの時間が過ぎました。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>브라우저를 열 수 없습니다.</source>
+        <translation>ブラウザーを開けません。</translation>
+    </message>
+    <message>
+        <source>연결하지 못했습니다</source>
+        <translation>接続できませんでした</translation>
+    </message>
+    <message>
+        <source>요청이 맞지 않습니다. VASK에서 다시 시도하세요.</source>
+        <translation>リクエストが一致しません。VASK からもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>로그인 응답이 이 요청의 것이 아닙니다 (state).</source>
+        <translation>ログインの応答はこのリクエストのものではありません (state)。</translation>
+    </message>
+    <message>
+        <source>YouTube 계정을 연결했습니다</source>
+        <translation>YouTube アカウントを連携しました</translation>
+    </message>
+    <message>
+        <source>이 창을 닫고 VASK로 돌아가세요.</source>
+        <translation>このウィンドウを閉じて VASK に戻ってください。</translation>
+    </message>
+    <message>
+        <source>Google이 연결을 허락하지 않았습니다: %1</source>
+        <translation>Google が接続を許可しませんでした: %1</translation>
+    </message>
+    <message>
+        <source>YouTube 연결을 취소했습니다.</source>
+        <translation>YouTube の接続をキャンセルしました。</translation>
+    </message>
+    <message>
+        <source>Google 오류: %1</source>
+        <translation>Google エラー: %1</translation>
+    </message>
+    <message>
+        <source>토큰을 받지 못했습니다: %1</source>
+        <translation>トークンを受け取れませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Google이 새로 고침 토큰을 주지 않았습니다. 다시 시도하세요.</source>
+        <translation>Google が更新トークンを返しませんでした。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>채널 정보를 읽지 못했습니다: %1</source>
+        <translation>チャンネル情報を読み込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>이 Google 계정에는 YouTube 채널이 없습니다.</source>
+        <translation>この Google アカウントには YouTube チャンネルがありません。</translation>
+    </message>
+    <message>
+        <source>로그인 정보를 저장하지 못했습니다: %1</source>
+        <translation>ログイン情報を保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>이 채널의 로그인 정보가 없습니다. 다시 로그인하세요.</source>
+        <translation>このチャンネルのログイン情報がありません。もう一度ログインしてください。</translation>
+    </message>
+    <message>
+        <source>YouTube 로그인이 만료되었습니다. 다시 로그인하세요.</source>
+        <translation>YouTube のログインが期限切れです。もう一度ログインしてください。</translation>
+    </message>
+    <message>
+        <source>토큰을 새로 받지 못했습니다: %1</source>
+        <translation>トークンを更新できませんでした: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::comments::YouTubeChatSource</name>
+    <message>
+        <source>라이브 채팅을 찾는 중</source>
+        <translation>ライブチャットを探しています</translation>
+    </message>
+    <message>
+        <source>YouTube 연결 준비 중</source>
+        <translation>YouTube 接続の準備中</translation>
+    </message>
+    <message>
+        <source>YouTube 계정으로 로그인하거나 API 키를 넣으세요.</source>
+        <translation>YouTube アカウントでログインするか API キーを入力してください。</translation>
+    </message>
+    <message>
+        <source>동영상을 찾을 수 없습니다: %1</source>
+        <translation>動画が見つかりません: %1</translation>
+    </message>
+    <message>
+        <source>라이브 방송을 기다리는 중</source>
+        <translation>ライブ配信を待っています</translation>
+    </message>
+    <message>
+        <source>라이브 방송이 끝났습니다. 다음 방송을 기다리는 중</source>
+        <translation>ライブ配信が終わりました。次の配信を待っています</translation>
+    </message>
+    <message>
+        <source>YouTube 로그인이 만료되었습니다. 다시 로그인하세요.</source>
+        <translation>YouTube のログインが期限切れです。もう一度ログインしてください。</translation>
+    </message>
+    <message>
+        <source>오늘의 YouTube API 할당량을 다 썼습니다. 미국 태평양 시간 자정에 다시 채워집니다.</source>
+        <translation>本日の YouTube API 割り当てを使い切りました。米国太平洋時間の午前 0 時に補充されます。</translation>
+    </message>
+    <message>
+        <source>이 채팅을 읽을 권한이 없습니다: %1</source>
+        <translation>このチャットを読む権限がありません: %1</translation>
+    </message>
+    <message>
+        <source>이 방송은 채팅이 꺼져 있습니다.</source>
+        <translation>この配信はチャットがオフです。</translation>
+    </message>
+    <message>
+        <source>YouTube에 연결하지 못했습니다: %1</source>
+        <translation>YouTube に接続できませんでした: %1</translation>
     </message>
 </context>
 <context>

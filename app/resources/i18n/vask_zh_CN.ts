@@ -8205,6 +8205,164 @@
     <message>
         <source>이 방 이름을 다른 계정이 쓰고 있습니다: 비밀번호나 링크를 새로 만드세요</source>
         <translation>其他帐户正在使用此房间名称:请新建密码或链接</translation>
+    <name>kelm::comments::CommentService</name>
+    <message>
+        <source>YouTube 서비스 약관과 VASK 개인정보처리방침에 동의해야 댓글을 읽습니다.</source>
+        <translation>同意 YouTube 服务条款和 VASK 隐私政策后才会读取评论。</translation>
+    </message>
+    <message>
+        <source>라이브 주소나 동영상 ID를 넣으세요.</source>
+        <translation>请输入直播地址或视频 ID。</translation>
+    </message>
+    <message>
+        <source>YouTube 연결 준비 중</source>
+        <translation>正在准备 YouTube 连接</translation>
+    </message>
+    <message>
+        <source>송출 %1에 연결한 YouTube 채널이 없습니다.</source>
+        <translation>推流 %1 没有关联的 YouTube 频道。</translation>
+    </message>
+    <message>
+        <source>송출 %1</source>
+        <translation>推流 %1</translation>
+    </message>
+    <message>
+        <source>송출 %1 · %2</source>
+        <translation>推流 %1 · %2</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::comments::YouTubeAuth</name>
+    <message>
+        <source>YouTube 연결 준비 중</source>
+        <translation>正在准备 YouTube 连接</translation>
+    </message>
+    <message>
+        <source>YouTube 서비스 약관과 VASK 개인정보처리방침에 먼저 동의하세요.</source>
+        <translation>请先同意 YouTube 服务条款和 VASK 隐私政策。</translation>
+    </message>
+    <message>
+        <source>로그인 응답을 받을 포트를 열 수 없습니다: %1</source>
+        <translation>无法打开接收登录响应的端口：%1</translation>
+    </message>
+    <message>
+        <source>로그인 시간이 지났습니다. 다시 시도하세요.</source>
+        <translation>登录已超时，请重试。</translation>
+    </message>
+    <message>
+        <source>브라우저를 열 수 없습니다.</source>
+        <translation>无法打开浏览器。</translation>
+    </message>
+    <message>
+        <source>연결하지 못했습니다</source>
+        <translation>未能连接</translation>
+    </message>
+    <message>
+        <source>요청이 맞지 않습니다. VASK에서 다시 시도하세요.</source>
+        <translation>请求不匹配，请在 VASK 中重试。</translation>
+    </message>
+    <message>
+        <source>로그인 응답이 이 요청의 것이 아닙니다 (state).</source>
+        <translation>登录响应不属于此请求 (state)。</translation>
+    </message>
+    <message>
+        <source>YouTube 계정을 연결했습니다</source>
+        <translation>已关联 YouTube 账号</translation>
+    </message>
+    <message>
+        <source>이 창을 닫고 VASK로 돌아가세요.</source>
+        <translation>请关闭此窗口并返回 VASK。</translation>
+    </message>
+    <message>
+        <source>Google이 연결을 허락하지 않았습니다: %1</source>
+        <translation>Google 未允许连接：%1</translation>
+    </message>
+    <message>
+        <source>YouTube 연결을 취소했습니다.</source>
+        <translation>已取消 YouTube 连接。</translation>
+    </message>
+    <message>
+        <source>Google 오류: %1</source>
+        <translation>Google 错误：%1</translation>
+    </message>
+    <message>
+        <source>토큰을 받지 못했습니다: %1</source>
+        <translation>未能获取令牌：%1</translation>
+    </message>
+    <message>
+        <source>Google이 새로 고침 토큰을 주지 않았습니다. 다시 시도하세요.</source>
+        <translation>Google 未提供刷新令牌，请重试。</translation>
+    </message>
+    <message>
+        <source>채널 정보를 읽지 못했습니다: %1</source>
+        <translation>未能读取频道信息：%1</translation>
+    </message>
+    <message>
+        <source>이 Google 계정에는 YouTube 채널이 없습니다.</source>
+        <translation>此 Google 账号没有 YouTube 频道。</translation>
+    </message>
+    <message>
+        <source>로그인 정보를 저장하지 못했습니다: %1</source>
+        <translation>未能保存登录信息：%1</translation>
+    </message>
+    <message>
+        <source>이 채널의 로그인 정보가 없습니다. 다시 로그인하세요.</source>
+        <translation>没有此频道的登录信息，请重新登录。</translation>
+    </message>
+    <message>
+        <source>YouTube 로그인이 만료되었습니다. 다시 로그인하세요.</source>
+        <translation>YouTube 登录已过期，请重新登录。</translation>
+    </message>
+    <message>
+        <source>토큰을 새로 받지 못했습니다: %1</source>
+        <translation>未能刷新令牌：%1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::comments::YouTubeChatSource</name>
+    <message>
+        <source>라이브 채팅을 찾는 중</source>
+        <translation>正在查找直播聊天</translation>
+    </message>
+    <message>
+        <source>YouTube 연결 준비 중</source>
+        <translation>正在准备 YouTube 连接</translation>
+    </message>
+    <message>
+        <source>YouTube 계정으로 로그인하거나 API 키를 넣으세요.</source>
+        <translation>请使用 YouTube 账号登录或输入 API 密钥。</translation>
+    </message>
+    <message>
+        <source>동영상을 찾을 수 없습니다: %1</source>
+        <translation>找不到视频：%1</translation>
+    </message>
+    <message>
+        <source>라이브 방송을 기다리는 중</source>
+        <translation>正在等待直播</translation>
+    </message>
+    <message>
+        <source>라이브 방송이 끝났습니다. 다음 방송을 기다리는 중</source>
+        <translation>直播已结束，正在等待下一场</translation>
+    </message>
+    <message>
+        <source>YouTube 로그인이 만료되었습니다. 다시 로그인하세요.</source>
+        <translation>YouTube 登录已过期，请重新登录。</translation>
+    </message>
+    <message>
+        <source>오늘의 YouTube API 할당량을 다 썼습니다. 미국 태평양 시간 자정에 다시 채워집니다.</source>
+        <translation>今天的 YouTube API 配额已用完，将在美国太平洋时间午夜重置。</translation>
+    </message>
+    <message>
+        <source>이 채팅을 읽을 권한이 없습니다: %1</source>
+        <translation>没有读取此聊天的权限：%1</translation>
+    </message>
+    <message>
+        <source>이 방송은 채팅이 꺼져 있습니다.</source>
+        <translation>此直播已关闭聊天。</translation>
+    </message>
+    <message>
+        <source>YouTube에 연결하지 못했습니다: %1</source>
+        <translation>未能连接到 YouTube：%1</translation>
     </message>
 </context>
 <context>

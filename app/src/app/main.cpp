@@ -17,6 +17,8 @@
 #include "call/devicedirectory.h"
 #include "call/relayclient.h"
 #include "control/activatordefs.h"
+#include "comments/commentservice.h"
+#include "comments/youtubeauth.h"
 #include "core/clock.h"
 #include "core/engine.h"
 #include "core/settings.h"
@@ -225,6 +227,11 @@ int main(int argc, char **argv)
         call::logRelayStates(*relayClient);
         relayClient->start(settings.callRelayUrl, settings.callRelayKey, QByteArray());
     }
+    // The comment service follows the Comments inputs from its start on, the blank production's too.
+    auto commentService = std::make_unique<comments::CommentService>(*engine);
+    commentService->setLanguage(i18n::currentLanguage());
+    commentService->auth()->setPageLook({i18n::currentWebLanguage, ui::webFontStack});
+    commentService->start();
     startup::announceStep(splash, startup::StartStep::ApiControl);
     // 10. API servers (listening later); activators; web controller; what the modules find at start
     auto apiServer = std::make_unique<ApiServer>(*engine);
@@ -291,6 +298,7 @@ int main(int argc, char **argv)
     tcpApiServer.reset();
     webController.reset();
     apiServer.reset();
+    commentService.reset();
     // Each waits for its files to be complete; their frame sinks need the output frames.
     recordingRouter.reset();
     ffmpegRecordings.reset();

@@ -188,4 +188,12 @@ YouTubeApiError readYouTubeReply(QNetworkReply &reply, QByteArray *body)
     return error;
 }
 
+void limitReplySize(QNetworkReply *reply, qint64 maxBytes)
+{
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maxBytes](qint64 received, qint64 total) {
+        if (received > maxBytes || total > maxBytes)
+            reply->abort();
+    });
+}
+
 } // namespace kelm::comments

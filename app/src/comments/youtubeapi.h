@@ -76,5 +76,7 @@ YouTubeApiError parseYouTubeError(int httpStatus, const QByteArray &body, bool t
 // A finished reply read whole (at most kMaxReplyBytes of body) and classified.
 inline constexpr qint64 kMaxReplyBytes = 8 * 1024 * 1024;
 YouTubeApiError readYouTubeReply(QNetworkReply &reply, QByteArray *body);
+// Aborts the reply as soon as its body passes the limit, so that it ends as a network error.
+void limitReplySize(QNetworkReply *reply, qint64 maxBytes);
 
 } // namespace kelm::comments

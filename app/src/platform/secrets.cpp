@@ -209,4 +209,28 @@ bool remove(const QString &folder, const QString &name)
     return gone;
 }
 
+QStringList namesWithPrefix(const QString &folder, const QString &prefix)
+{
+    QStringList names;
+    const QString suffix = fileName(QString());
+    // Plain files only: a link or folder of a matching name is no secret of ours.
+    const QFileInfoList entries = QDir(directory(folder)).entryInfoList(
+        {QString(prefix + QLatin1Char('*') + suffix)}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isSymLink())
+            continue;
+        const QString name = entry.fileName().chopped(suffix.size());
+        if (isValidName(name) && name.startsWith(prefix))
+            names << name;
+    }
+    if (defaultStoreIsKeyring(folder)) {
+        for (const QString &name : secretservice::namesWithPrefix(prefix)) {
+            if (isValidName(name) && !names.contains(name))
+                names << name;
+        }
+    }
+    names.sort();
+    return names;
+}
+
 } // namespace kelm::platform::secrets

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace kelm::platform::secrets {
 
@@ -41,5 +42,7 @@ QByteArray read(const QString &folder, const QString &name, ReadStatus *status =
 bool write(const QString &folder, const QString &name, const QByteArray &data, QString *error = nullptr);
 // True when the name is valid and no entry remains afterwards.
 bool remove(const QString &folder, const QString &name);
+// The valid names stored under the prefix, in both back ends of the default store, sorted.
+QStringList namesWithPrefix(const QString &folder, const QString &prefix);
 
 } // namespace kelm::platform::secrets

@@ -104,4 +104,28 @@ bool clear(const QString &name)
     return true;
 }
 
+QStringList namesWithPrefix(const QString &prefix)
+{
+    // Every item of the schema: the search matches on no attribute, the prefix is checked here.
+    GError *error = nullptr;
+    GList *items = secret_password_search_sync(vaskSecretSchema(), SECRET_SEARCH_ALL, nullptr, &error, nullptr);
+    QStringList names;
+    if (error) {
+        g_error_free(error);
+        return names;
+    }
+    for (GList *item = items; item; item = item->next) {
+        GHashTable *found = secret_retrievable_get_attributes(static_cast<SecretRetrievable *>(item->data));
+        if (!found)
+            continue;
+        const auto *name = static_cast<const char *>(g_hash_table_lookup(found, "name"));
+        const QString text = name ? QString::fromUtf8(name) : QString();
+        if (text.startsWith(prefix) && !names.contains(text))
+            names << text;
+        g_hash_table_unref(found);
+    }
+    g_list_free_full(items, g_object_unref);
+    return names;
+}
+
 } // namespace kelm::platform::secretservice

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace kelm::platform::secretservice {
 
@@ -15,5 +16,7 @@ QByteArray lookup(const QString &name, secrets::ReadStatus *status);
 bool store(const QString &name, const QByteArray &data, QString *error);
 // True when no item of that name remains.
 bool clear(const QString &name);
+// The names of the stored items that begin with the prefix; empty when none answers.
+QStringList namesWithPrefix(const QString &prefix);
 
 } // namespace kelm::platform::secretservice
