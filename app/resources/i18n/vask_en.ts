@@ -8122,6 +8122,9 @@ Click: network status window (graphs and latency per connection)</translation>
     <message>
         <source>상대가 통화를 끝냈습니다</source>
         <translation>The other side ended the call</translation>
+    </message>
+</context>
+<context>
     <name>kelm::call::DeviceDirectory</name>
     <message>
         <source>VASK 계정 로그인이 필요합니다.</source>
@@ -8205,6 +8208,9 @@ Click: network status window (graphs and latency per connection)</translation>
     <message>
         <source>이 방 이름을 다른 계정이 쓰고 있습니다: 비밀번호나 링크를 새로 만드세요</source>
         <translation>Another account uses this room name: make a new password or link</translation>
+    </message>
+</context>
+<context>
     <name>kelm::comments::CommentService</name>
     <message>
         <source>YouTube 서비스 약관과 VASK 개인정보처리방침에 동의해야 댓글을 읽습니다.</source>
@@ -8350,7 +8356,7 @@ Click: network status window (graphs and latency per connection)</translation>
     </message>
     <message>
         <source>오늘의 YouTube API 할당량을 다 썼습니다. 미국 태평양 시간 자정에 다시 채워집니다.</source>
-        <translation>Today's YouTube API quota is used up. It is refilled at midnight Pacific Time.</translation>
+        <translation>Today&apos;s YouTube API quota is used up. It is refilled at midnight Pacific Time.</translation>
     </message>
     <message>
         <source>이 채팅을 읽을 권한이 없습니다: %1</source>

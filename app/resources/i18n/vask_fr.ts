@@ -8122,6 +8122,9 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     <message>
         <source>상대가 통화를 끝냈습니다</source>
         <translation>L’autre partie a mis fin à l’appel</translation>
+    </message>
+</context>
+<context>
     <name>kelm::call::DeviceDirectory</name>
     <message>
         <source>VASK 계정 로그인이 필요합니다.</source>
@@ -8129,7 +8132,7 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     </message>
     <message>
         <source>VASK 계정에 로그인하면 기기 PIN이 나옵니다.</source>
-        <translation>Connectez-vous au compte VASK pour obtenir un code PIN d'appareil.</translation>
+        <translation>Connectez-vous au compte VASK pour obtenir un code PIN d&apos;appareil.</translation>
     </message>
     <message>
         <source>계정 서버에 연결할 수 없습니다. 인터넷 연결을 확인하세요.</source>
@@ -8148,11 +8151,11 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     <name>kelm::call::RelayClient</name>
     <message>
         <source>중계 서버 주소가 올바르지 않습니다</source>
-        <translation>L'adresse du serveur relais n'est pas valide</translation>
+        <translation>L&apos;adresse du serveur relais n&apos;est pas valide</translation>
     </message>
     <message>
         <source>중계 서버 주소는 https여야 합니다 (http는 이 컴퓨터에만)</source>
-        <translation>L'adresse du serveur relais doit utiliser https (http uniquement sur cet ordinateur)</translation>
+        <translation>L&apos;adresse du serveur relais doit utiliser https (http uniquement sur cet ordinateur)</translation>
     </message>
     <message>
         <source>VASK 계정 로그인이 필요합니다</source>
@@ -8192,7 +8195,7 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     </message>
     <message>
         <source>운영자 키가 맞지 않습니다</source>
-        <translation>La clé d'opérateur ne correspond pas</translation>
+        <translation>La clé d&apos;opérateur ne correspond pas</translation>
     </message>
     <message>
         <source>연결이 끊겼습니다</source>
@@ -8205,10 +8208,13 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     <message>
         <source>이 방 이름을 다른 계정이 쓰고 있습니다: 비밀번호나 링크를 새로 만드세요</source>
         <translation>Un autre compte utilise ce nom de salle : créez un nouveau mot de passe ou un nouveau lien</translation>
+    </message>
+</context>
+<context>
     <name>kelm::comments::CommentService</name>
     <message>
         <source>YouTube 서비스 약관과 VASK 개인정보처리방침에 동의해야 댓글을 읽습니다.</source>
-        <translation>Les commentaires ne sont lus qu'après acceptation des conditions d'utilisation de YouTube et de la politique de confidentialité de VASK.</translation>
+        <translation>Les commentaires ne sont lus qu&apos;après acceptation des conditions d&apos;utilisation de YouTube et de la politique de confidentialité de VASK.</translation>
     </message>
     <message>
         <source>라이브 주소나 동영상 ID를 넣으세요.</source>
@@ -8220,7 +8226,7 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     </message>
     <message>
         <source>송출 %1에 연결한 YouTube 채널이 없습니다.</source>
-        <translation>Aucune chaîne YouTube n'est liée au flux %1.</translation>
+        <translation>Aucune chaîne YouTube n&apos;est liée au flux %1.</translation>
     </message>
     <message>
         <source>송출 %1</source>
@@ -8239,11 +8245,11 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     </message>
     <message>
         <source>YouTube 서비스 약관과 VASK 개인정보처리방침에 먼저 동의하세요.</source>
-        <translation>Acceptez d'abord les conditions d'utilisation de YouTube et la politique de confidentialité de VASK.</translation>
+        <translation>Acceptez d&apos;abord les conditions d&apos;utilisation de YouTube et la politique de confidentialité de VASK.</translation>
     </message>
     <message>
         <source>로그인 응답을 받을 포트를 열 수 없습니다: %1</source>
-        <translation>Impossible d'ouvrir un port pour la réponse de connexion : %1</translation>
+        <translation>Impossible d&apos;ouvrir un port pour la réponse de connexion : %1</translation>
     </message>
     <message>
         <source>로그인 시간이 지났습니다. 다시 시도하세요.</source>
@@ -8251,7 +8257,7 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     </message>
     <message>
         <source>브라우저를 열 수 없습니다.</source>
-        <translation>Impossible d'ouvrir le navigateur.</translation>
+        <translation>Impossible d&apos;ouvrir le navigateur.</translation>
     </message>
     <message>
         <source>연결하지 못했습니다</source>
@@ -8275,7 +8281,7 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     </message>
     <message>
         <source>Google이 연결을 허락하지 않았습니다: %1</source>
-        <translation>Google n'a pas autorisé la connexion : %1</translation>
+        <translation>Google n&apos;a pas autorisé la connexion : %1</translation>
     </message>
     <message>
         <source>YouTube 연결을 취소했습니다.</source>
@@ -8291,7 +8297,7 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     </message>
     <message>
         <source>Google이 새로 고침 토큰을 주지 않았습니다. 다시 시도하세요.</source>
-        <translation>Google n'a pas fourni de jeton d'actualisation. Veuillez réessayer.</translation>
+        <translation>Google n&apos;a pas fourni de jeton d&apos;actualisation. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>채널 정보를 읽지 못했습니다: %1</source>
@@ -8299,11 +8305,11 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     </message>
     <message>
         <source>이 Google 계정에는 YouTube 채널이 없습니다.</source>
-        <translation>Ce compte Google n'a pas de chaîne YouTube.</translation>
+        <translation>Ce compte Google n&apos;a pas de chaîne YouTube.</translation>
     </message>
     <message>
         <source>로그인 정보를 저장하지 못했습니다: %1</source>
-        <translation>Impossible d'enregistrer les informations de connexion : %1</translation>
+        <translation>Impossible d&apos;enregistrer les informations de connexion : %1</translation>
     </message>
     <message>
         <source>이 채널의 로그인 정보가 없습니다. 다시 로그인하세요.</source>
@@ -8330,7 +8336,7 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     </message>
     <message>
         <source>YouTube 계정으로 로그인하거나 API 키를 넣으세요.</source>
-        <translation>Connectez-vous avec un compte YouTube ou saisissez une clé d'API.</translation>
+        <translation>Connectez-vous avec un compte YouTube ou saisissez une clé d&apos;API.</translation>
     </message>
     <message>
         <source>동영상을 찾을 수 없습니다: %1</source>
@@ -8350,11 +8356,11 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     </message>
     <message>
         <source>오늘의 YouTube API 할당량을 다 썼습니다. 미국 태평양 시간 자정에 다시 채워집니다.</source>
-        <translation>Le quota d'API YouTube du jour est épuisé. Il est renouvelé à minuit, heure du Pacifique.</translation>
+        <translation>Le quota d&apos;API YouTube du jour est épuisé. Il est renouvelé à minuit, heure du Pacifique.</translation>
     </message>
     <message>
         <source>이 채팅을 읽을 권한이 없습니다: %1</source>
-        <translation>Pas d'autorisation pour lire ce chat : %1</translation>
+        <translation>Pas d&apos;autorisation pour lire ce chat : %1</translation>
     </message>
     <message>
         <source>이 방송은 채팅이 꺼져 있습니다.</source>

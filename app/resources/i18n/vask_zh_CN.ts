@@ -8122,6 +8122,9 @@
     <message>
         <source>상대가 통화를 끝냈습니다</source>
         <translation>对方已结束通话</translation>
+    </message>
+</context>
+<context>
     <name>kelm::call::DeviceDirectory</name>
     <message>
         <source>VASK 계정 로그인이 필요합니다.</source>
@@ -8205,6 +8208,9 @@
     <message>
         <source>이 방 이름을 다른 계정이 쓰고 있습니다: 비밀번호나 링크를 새로 만드세요</source>
         <translation>其他帐户正在使用此房间名称:请新建密码或链接</translation>
+    </message>
+</context>
+<context>
     <name>kelm::comments::CommentService</name>
     <message>
         <source>YouTube 서비스 약관과 VASK 개인정보처리방침에 동의해야 댓글을 읽습니다.</source>
