@@ -16,6 +16,9 @@ using namespace kelm::platform;
 
 namespace {
 
+// The kernel's process ids stay below 2^22 (its largest pid_max).
+constexpr quint32 kNoSuchProcess = (1u << 22) + 7;
+
 // 1 init; 100 browser main under 1, 101/102 its children, 103 a grandchild; 200 a helper of
 // another name under 100; 300 us, 301 a program we started, 302 its child; 400 a loop.
 ProcessTable sampleTable()
@@ -172,7 +175,8 @@ private Q_SLOTS:
              stream(302, QStringLiteral("player"), QStringLiteral("Started by us")),
              stream(300, QStringLiteral("vask"), QStringLiteral("Our output")),
              stream(0, QStringLiteral("remote"), QStringLiteral("No process")),
-             stream(777, QStringLiteral("gone"), QStringLiteral("Gone away"))},
+             // Above the largest id the kernel hands out, so no live process can answer for it.
+             stream(kNoSuchProcess, QStringLiteral("gone"), QStringLiteral("Gone away"))},
             table, 300);
         QStringList labels;
         for (const AudioApplication &a : apps)
@@ -184,7 +188,7 @@ private Q_SLOTS:
         QCOMPARE(apps[0].processId, 100u);
         QCOMPARE(apps[0].name, QStringLiteral("browser"));
         QCOMPARE(apps[0].title, QString());
-        QCOMPARE(apps[1].processId, 777u);
+        QCOMPARE(apps[1].processId, kNoSuchProcess);
         QCOMPARE(apps[2].processId, 200u);
     }
 
