@@ -1,6 +1,6 @@
 // The player's attributes of a YouTube input in the state document, from its record and its
 // last player report.
-#include "api/statexml.h"
+#include "youtube/youtubestatexml.h"
 #include "common/testmain.h"
 #include "core/inputitem.h"
 

@@ -51,15 +51,6 @@ QString audioBusList(const Engine &engine, const InputItem &input);
 QString aiAudioAttributes(const InputItem &input);
 QString inputKindAttributes(const InputItem &input);
 QString titleFieldsAndListXml(const InputItem &input);
-QString youtubeControlAttributes(const Engine &engine, const InputItem &input);
-// The player's attributes of a YouTube input, and the "list" element of a YouTube list input;
-// empty for other inputs.
-QString youTubeStateAttributes(const InputItem &input);
-QString youTubeStateList(const InputItem &input);
-// The same list appended to a document being built.
-void appendYouTubeStateList(QString &out, const InputItem &input);
-// The number of the current item counted from 0, `entry` clamped to the items.
-int youTubeCurrentItem(const YouTubeInputSettings &settings);
 
 // Picture of an input: layers, position, crop and colour correction.
 bool cropActive(const InputPosition &position);

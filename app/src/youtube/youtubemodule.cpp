@@ -1,12 +1,12 @@
 #include "youtube/youtubemodule.h"
 
-#include "api/statexml.h"
 #include "core/coverage/overlaycoveragemodule.h"
 #include "core/engine.h"
 #include "core/inputitem.h"
 #include "core/inputkinds.h"
 #include "youtube/youtubedescription.h"
 #include "youtube/youtubepreset.h"
+#include "youtube/youtubestatexml.h"
 #include "youtube/youtubescenepolicy.h"
 
 namespace kelm::youtube {
