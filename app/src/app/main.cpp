@@ -6,6 +6,7 @@
 #include "app/composition.h"
 #include "app/crashreport.h"
 #include "app/i18n.h"
+#include "app/onlinewiring.h"
 #include "app/instanceguard.h"
 #include "app/log.h"
 #include "app/modules.h"
@@ -14,11 +15,8 @@
 #include "app/startup.h"
 #include "app/titlesinstall.h"
 #include "audio/audioengine.h"
-#include "call/devicedirectory.h"
-#include "call/relayclient.h"
 #include "control/activatordefs.h"
 #include "comments/commentservice.h"
-#include "comments/youtubeauth.h"
 #include "core/clock.h"
 #include "core/engine.h"
 #include "core/settings.h"
@@ -60,7 +58,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
-#include <QSettings>
 #include <cstring>
 #include <memory>
 
@@ -214,24 +211,8 @@ int main(int argc, char **argv)
     auto recordingRouter = std::make_unique<media::RecordingRouter>(*engine, *recorder, *ffmpegRecordings);
     engine->services().provide<RecordingControl>(recordingRouter.get());
     startup::announceStep(splash, startup::StartStep::CallsReplay);
-    // The relay and its paired devices, only while calls go through a relay; no account
-    // service here, so the directory has no request function and the token stays empty.
-    std::unique_ptr<call::RelayClient> relayClient;
-    std::unique_ptr<call::DeviceDirectory> deviceDirectory;
-    if (settings.callRelay) {
-        relayClient = std::make_unique<call::RelayClient>();
-        relayClient->setPinnedCertificates(
-            call::parseCertificatePins(QSettings().value(QStringLiteral("call/relayCertSha256")).toString()));
-        deviceDirectory = std::make_unique<call::DeviceDirectory>(relayClient.get());
-        relayClient->setDeviceListWanted(true);
-        call::logRelayStates(*relayClient);
-        relayClient->start(settings.callRelayUrl, settings.callRelayKey, QByteArray());
-    }
-    // The comment service follows the Comments inputs from its start on, the blank production's too.
-    auto commentService = std::make_unique<comments::CommentService>(*engine);
-    commentService->setLanguage(i18n::currentLanguage());
-    commentService->auth()->setPageLook({i18n::currentWebLanguage, ui::webFontStack});
-    commentService->start();
+    const startup::CallRelay callRelay = startup::startCallRelay(settings);
+    auto commentService = startup::startCommentService(*engine);
     startup::announceStep(splash, startup::StartStep::ApiControl);
     // 10. API servers (listening later); activators; web controller; what the modules find at start
     auto apiServer = std::make_unique<ApiServer>(*engine);
